@@ -1,0 +1,48 @@
+#include "model/Geometrie.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace ifeld {
+
+std::int32_t Lambda = 0;
+std::int32_t Alfa = 0;
+TPoint Ursprung{0, 0};
+TColor GitterFarbe = clSilver;
+
+std::int32_t Gerundet(long double v) {
+    // llrintl rounds in the current mode (to nearest, ties to even) and never
+    // invokes undefined behaviour, unlike a cast of an out-of-range value.
+    return Wrap32(std::llrint(v));
+}
+
+TPoint ZeigerSpitze(TPoint P, std::int32_t Laenge, std::int32_t Winkel) {
+    const std::int32_t doppelt = Wrap32(2 * static_cast<std::int64_t>(Winkel));
+    // The order of the factors matters for the last bits: (2W * pi) * (1/360).
+    constexpr long double einDreihundertsechzigstel = 1.0L / 360.0L;
+    const long double theta =
+        static_cast<long double>(doppelt) * std::numbers::pi_v<long double> * einDreihundertsechzigstel;
+    const long double l = static_cast<long double>(Laenge);
+    const std::int32_t dx = Gerundet(l * std::cos(theta));
+    const std::int32_t dy = Gerundet(l * std::sin(theta));
+    // Screen Y grows downwards, so a positive sine moves the tip up.
+    return {Wrap32(static_cast<std::int64_t>(P.X) + dx), Wrap32(static_cast<std::int64_t>(P.Y) - dy)};
+}
+
+std::int32_t Verzoegerung(TPoint Ziel, TPoint Quelle) {
+    const std::int32_t dx = Wrap32(static_cast<std::int64_t>(Quelle.X) - Ziel.X);
+    const std::int32_t dy = Wrap32(static_cast<std::int64_t>(Quelle.Y) - Ziel.Y);
+    // 32-bit arithmetic throughout: each square and the sum wrap (a negative
+    // s, possible only for points 46341 pixels apart, gives NaN and lag 0).
+    const auto ux = static_cast<std::uint32_t>(dx);
+    const auto uy = static_cast<std::uint32_t>(dy);
+    const std::int32_t s = Wrap32(ux * ux + uy * uy);
+    const long double d = std::sqrt(static_cast<long double>(s));
+    return Gerundet(d * 360.0L / static_cast<long double>(Lambda));
+}
+
+std::int32_t Phase(std::int32_t Winkel, TPoint Ziel, TPoint Quelle) {
+    return Wrap32(static_cast<std::int64_t>(Winkel) - Verzoegerung(Ziel, Quelle));
+}
+
+} // namespace ifeld

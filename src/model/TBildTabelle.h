@@ -1,0 +1,53 @@
+#pragma once
+// The fixed table of MaxZeiger slots, numbered from 1. From the first
+// TabelleAnlegen on every slot holds an entry of its own; placed entries fill
+// slots 1..n in placement order, free ones the rest.
+
+#include "model/TZeigerBild.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace ifeld {
+
+inline constexpr std::int32_t MaxZeiger = 100;
+
+class TBildTabelle {
+public:
+    // Precondition: 1 <= K <= MaxZeiger and the table has been set up.
+    TZeigerBild& operator[](std::int32_t K) { return *slots_[static_cast<std::size_t>(K - 1)]; }
+    const TZeigerBild& operator[](std::int32_t K) const {
+        return *slots_[static_cast<std::size_t>(K - 1)];
+    }
+    // The entry object in slot K, or null before the first set-up.
+    const TZeigerBild* Eintrag(std::int32_t K) const {
+        return slots_[static_cast<std::size_t>(K - 1)].get();
+    }
+    bool Angelegt() const { return slots_[0] != nullptr; }
+
+    void Anlegen();
+    std::int32_t FreierPlatz() const;
+    std::int32_t PlatzBei(std::int32_t X, std::int32_t Y) const;
+    bool PlatzLoeschen(std::int32_t K);
+
+private:
+    std::array<std::unique_ptr<TZeigerBild>, MaxZeiger> slots_;
+};
+
+// The program's one table.
+extern TBildTabelle Bilder;
+
+// Replaces every entry of Bilder with a new free one resting at Ursprung.
+void TabelleAnlegen();
+// Lowest slot whose entry is free; -1 when none is. Precondition: set up.
+std::int32_t FreierPlatz();
+// Lowest slot whose entry Trifft (X, Y), free ones included; 0 when none.
+// Precondition: set up.
+std::int32_t PlatzBei(std::int32_t X, std::int32_t Y);
+// Removes the entry of slot K, moves slots K+1..100 down by one and puts a
+// new free entry into slot 100. A K outside 1..100, or a table not yet set
+// up, is refused: nothing changes and the result is false.
+bool PlatzLoeschen(std::int32_t K);
+
+} // namespace ifeld

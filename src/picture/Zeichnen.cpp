@@ -1,0 +1,116 @@
+#include "picture/Zeichnen.h"
+
+#include "model/TSpitzenTabelle.h"
+#include "platform/Zeichenbefehle.h"
+
+#include <array>
+
+namespace ifeld {
+
+namespace {
+
+std::int32_t Plus(std::int32_t a, std::int32_t b) { return Wrap32(static_cast<std::int64_t>(a) + b); }
+std::int32_t Minus(std::int32_t a, std::int32_t b) { return Wrap32(static_cast<std::int64_t>(a) - b); }
+
+TSpitzenTabelle& Spitzen() {
+    static TSpitzenTabelle tabelle(ZeigerLaenge);
+    return tabelle;
+}
+
+void Kreuz(TCanvas& c, const TZeigerBild& bild, TPoint P, TColor Farbe, bool Sichtbar) {
+    const std::int32_t r = bild.Radius;
+    c.Pen.Color = Sichtbar ? Farbe : clWhite;
+    MoveTo(c, Minus(P.X, r), P.Y);
+    LineTo(c, Plus(P.X, r), P.Y);
+    MoveTo(c, P.X, Minus(P.Y, r));
+    LineTo(c, P.X, Plus(P.Y, r));
+}
+
+void Kreis(TCanvas& c, const TZeigerBild& bild, TPoint P, TColor Farbe) {
+    const std::int32_t r = bild.Radius;
+    c.Pen.Color = Farbe;
+    Ellipse(c, Minus(P.X, r), Minus(P.Y, r), Plus(P.X, r), Plus(P.Y, r));
+}
+
+// One link from P; P moves to its tip, where the pen is left.
+void Strich(TCanvas& c, TPoint& P, std::int32_t Laenge, std::int32_t Winkel, TColor Farbe) {
+    c.Pen.Color = Farbe;
+    MoveTo(c, P.X, P.Y);
+    P = Laenge == ZeigerLaenge ? Spitzen().Spitze(P, Winkel) : ZeigerSpitze(P, Laenge, Winkel);
+    LineTo(c, P.X, P.Y);
+}
+
+void QuellZeiger(TCanvas& c, TZeigerBild& bild, std::int32_t Laenge, std::int32_t Winkel, bool Sichtbar) {
+    TPoint P = bild.Ort;
+    Strich(c, P, Laenge, bild.AltWinkel, clWhite);
+    Kreis(c, bild, P, clWhite);
+    if (Sichtbar) {
+        P = bild.Ort;
+        Strich(c, P, Laenge, Winkel, clRed);
+        Kreis(c, bild, P, clRed);
+    }
+    bild.AltWinkel = Winkel;
+}
+
+void ZielKette(TCanvas& c, TZeigerBild& bild, std::int32_t Laenge, std::int32_t Winkel, bool Sichtbar) {
+    // Phase(W, Ort, Quelle) = W - lag: one lag per source serves both halves.
+    std::array<std::int32_t, MaxZeiger> lag;
+    std::size_t quellen = 0;
+    for (std::int32_t k = 1; k <= MaxZeiger; ++k)
+        if (IstQuelle(Bilder[k])) lag[quellen++] = Verzoegerung(bild.Ort, Bilder[k].Ort);
+
+    TPoint P = bild.Ort;
+    for (std::size_t j = 0; j < quellen; ++j) Strich(c, P, Laenge, Minus(bild.AltWinkel, lag[j]), clWhite);
+    Kreis(c, bild, P, clWhite);
+    if (Sichtbar) {
+        P = bild.Ort;
+        for (std::size_t j = 0; j < quellen; ++j) Strich(c, P, Laenge, Minus(Winkel, lag[j]), clGreen);
+        Kreis(c, bild, P, clGreen);
+    }
+    bild.AltWinkel = Winkel;
+}
+
+} // namespace
+
+void GitterZeichnen(TZeichenFlaeche& Form) {
+    TCanvas& c = Form.Canvas();
+    const std::int32_t breite = Form.Width(), hoehe = Form.Height();
+    c.Pen.Color = GitterFarbe;
+    // Quarter-wavelength offset from the client origin; quotients truncate.
+    const std::int64_t versatz = Lambda / 4;
+    for (std::int64_t i = 0; i <= breite / Lambda; ++i) {
+        const auto x = Wrap32(versatz + i * Lambda);
+        MoveTo(c, x, 0);
+        LineTo(c, x, hoehe);
+    }
+    for (std::int64_t j = 0; j <= hoehe / Lambda; ++j) {
+        const auto y = Wrap32(versatz + j * Lambda);
+        MoveTo(c, 0, y);
+        LineTo(c, breite, y);
+    }
+}
+
+void Zeichnen(TZeigerBild& Bild, TZeichenFlaeche& Form, bool Sichtbar) {
+    if (!IstGesetzt(Bild)) return;
+    TCanvas& c = Form.Canvas();
+    if (IstQuelle(Bild)) {
+        Kreuz(c, Bild, Bild.Ort, clRed, Sichtbar);
+        QuellZeiger(c, Bild, ZeigerLaenge, Alfa, Sichtbar);
+    } else {
+        Kreuz(c, Bild, Bild.Ort, clGreen, Sichtbar);
+        ZielKette(c, Bild, ZeigerLaenge, Alfa, Sichtbar);
+    }
+}
+
+void AllesZeichnen(TZeichenFlaeche& Form, bool Sichtbar) {
+    if (!Bilder.Angelegt() || Lambda < 1) return;
+    GitterZeichnen(Form);
+    for (std::int32_t k = 1; k <= MaxZeiger; ++k) Zeichnen(Bilder[k], Form, Sichtbar);
+}
+
+void AlfaSchritt(TZeichenFlaeche& Form) {
+    Alfa = Plus(Alfa, 1);
+    AllesZeichnen(Form, true);
+}
+
+} // namespace ifeld

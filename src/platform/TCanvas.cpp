@@ -1,0 +1,128 @@
+#include "platform/TCanvas.h"
+
+#include <algorithm>
+
+namespace ifeld {
+
+TCanvas::TCanvas(std::int32_t breite, std::int32_t hoehe) { Groesse(breite, hoehe); }
+
+void TCanvas::Groesse(std::int32_t breite, std::int32_t hoehe) {
+    breite = std::max(breite, 0);
+    hoehe = std::max(hoehe, 0);
+    std::vector<std::uint32_t> neu(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe),
+                                   PixelAus(clWhite));
+    const std::int32_t b = std::min(breite, breite_);
+    const std::int32_t h = std::min(hoehe, hoehe_);
+    for (std::int32_t y = 0; y < h; ++y)
+        std::copy_n(Zeile(y), b, neu.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(breite));
+    pixel_ = std::move(neu);
+    breite_ = breite;
+    hoehe_ = hoehe;
+    kachelnX_ = (breite + Kachel - 1) / Kachel;
+    kachelnY_ = (hoehe + Kachel - 1) / Kachel;
+    kachelSchaden_.assign(static_cast<std::size_t>(kachelnX_) * static_cast<std::size_t>(kachelnY_), 0);
+    Beschaedigen({0, 0, breite_, hoehe_});
+}
+
+void TCanvas::Ausschliessen(std::vector<TRect> rechtecke) {
+    std::erase_if(rechtecke, [](const TRect& r) { return r.Leer(); });
+    ausschluesse_ = std::move(rechtecke);
+}
+
+bool TCanvas::BeruehrtAusschluss(const TRect& r) const {
+    for (const TRect& a : ausschluesse_)
+        if (a.Left < r.Right && r.Left < a.Right && a.Top < r.Bottom && r.Top < a.Bottom) return true;
+    return false;
+}
+
+void TCanvas::Beschaedigen(const TRect& r) {
+    const std::int32_t x0 = std::max(r.Left, 0), y0 = std::max(r.Top, 0);
+    const std::int32_t x1 = std::min(r.Right, breite_), y1 = std::min(r.Bottom, hoehe_);
+    if (x0 >= x1 || y0 >= y1) return;
+    for (std::int32_t ty = y0 / Kachel; ty <= (y1 - 1) / Kachel; ++ty) {
+        std::uint8_t* reihe = kachelSchaden_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(kachelnX_);
+        for (std::int32_t tx = x0 / Kachel; tx <= (x1 - 1) / Kachel; ++tx) reihe[tx] = 1;
+    }
+    beschaedigt_ = true;
+}
+
+const std::vector<TRect>& TCanvas::SchadenNehmen() {
+    schaden_.clear();
+    if (!beschaedigt_) return schaden_;
+    offen_.clear(); // rectangles that end at the top of the current tile row
+    for (std::int32_t ty = 0; ty < kachelnY_; ++ty) {
+        std::uint8_t* reihe = kachelSchaden_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(kachelnX_);
+        const std::int32_t oben = ty * Kachel;
+        const std::int32_t unten = std::min(oben + Kachel, hoehe_);
+        naechste_.clear();
+        std::size_t kandidat = 0; // offen_ is ordered by Left, as are the runs
+        for (std::int32_t tx = 0; tx < kachelnX_;) {
+            if (!reihe[tx]) {
+                ++tx;
+                continue;
+            }
+            std::int32_t ende = tx;
+            while (ende < kachelnX_ && reihe[ende]) reihe[ende++] = 0;
+            const TRect lauf{tx * Kachel, oben, std::min(ende * Kachel, breite_), unten};
+            while (kandidat < offen_.size() && schaden_[offen_[kandidat]].Left < lauf.Left) ++kandidat;
+            // A run with the same columns as one in the row above extends it.
+            if (kandidat < offen_.size() && schaden_[offen_[kandidat]].Left == lauf.Left &&
+                schaden_[offen_[kandidat]].Right == lauf.Right) {
+                schaden_[offen_[kandidat]].Bottom = unten;
+                naechste_.push_back(offen_[kandidat]);
+            } else {
+                naechste_.push_back(schaden_.size());
+                schaden_.push_back(lauf);
+            }
+            tx = ende;
+        }
+        std::swap(offen_, naechste_);
+    }
+    beschaedigt_ = false;
+    return schaden_;
+}
+
+void TCanvas::Spanne(std::int32_t y, std::int32_t x0, std::int32_t x1, std::uint32_t pixel) {
+    if (y < 0 || y >= hoehe_) return;
+    SpanneAb(0, y, std::max(x0, 0), std::min(x1, breite_), pixel);
+}
+
+void TCanvas::SpanneAb(std::size_t ausschluss, std::int32_t y, std::int32_t x0, std::int32_t x1,
+                       std::uint32_t pixel) {
+    if (x0 >= x1) return;
+    for (; ausschluss < ausschluesse_.size(); ++ausschluss) {
+        const TRect& a = ausschluesse_[ausschluss];
+        if (y >= a.Top && y < a.Bottom && a.Left < x1 && x0 < a.Right) {
+            SpanneAb(ausschluss + 1, y, x0, std::min(x1, a.Left), pixel);
+            SpanneAb(ausschluss + 1, y, std::max(x0, a.Right), x1, pixel);
+            return;
+        }
+    }
+    if (spur_)
+        SpanneRoh<true>(y, x0, x1, pixel);
+    else
+        SpanneRoh<false>(y, x0, x1, pixel);
+}
+
+template <bool Mitschnitt>
+void TCanvas::SpanneRoh(std::int32_t y, std::int32_t x0, std::int32_t x1, std::uint32_t pixel) {
+    std::uint32_t* zeile = Zeile(y);
+    std::uint8_t* reihe = kachelSchaden_.data() + static_cast<std::size_t>(y / Kachel) * static_cast<std::size_t>(kachelnX_);
+    for (std::int32_t x = x0; x < x1;) {
+        const std::int32_t ende = std::min(x1, (x / Kachel + 1) * Kachel);
+        std::uint32_t unterschied = 0;
+        for (std::int32_t i = x; i < ende; ++i) {
+            unterschied |= zeile[i] ^ pixel;
+            zeile[i] = pixel;
+            if constexpr (Mitschnitt)
+                spur_->push_back({static_cast<std::uint32_t>(zeile + i - pixel_.data()), pixel});
+        }
+        if (unterschied) {
+            reihe[x / Kachel] = 1;
+            beschaedigt_ = true;
+        }
+        x = ende;
+    }
+}
+
+} // namespace ifeld

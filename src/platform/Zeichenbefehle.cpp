@@ -1,0 +1,242 @@
+#include "platform/Zeichenbefehle.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace ifeld {
+
+namespace {
+
+using i64 = std::int64_t;
+using i128 = __int128;
+
+// Smallest integer >= a / b, for b > 0.
+i128 AufDiv(i128 a, i128 b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+
+// Pixel i (0 <= i < n) of a line of n = amaj major steps lies at major offset
+// i and minor offset m_i = floor((2 i amin + amaj) / (2 amaj)): the nearest
+// pixel to the ideal line, halves rounding up.
+struct TLinie {
+    i64 x0, y0;
+    int sx, sy;    // step direction in x and y
+    bool xHaupt;   // major axis is x
+    i64 amaj, amin;
+};
+
+// The steps i of [0, n) whose major coordinate lies in [lo, hi).
+std::pair<i128, i128> HauptBereich(i64 c0, int s, i64 lo, i64 hi) {
+    if (s > 0) return {lo - c0, hi - c0};
+    return {c0 - hi + 1, c0 - lo + 1};
+}
+
+// The steps whose minor coordinate lies in [lo, hi).
+std::pair<i128, i128> NebenBereich(const TLinie& l, i64 c0, int s, i64 lo, i64 hi) {
+    // Wanted minor offsets m in [mLo, mHi].
+    const i128 mLo = s > 0 ? lo - c0 : c0 - (hi - 1);
+    const i128 mHi = s > 0 ? hi - 1 - c0 : c0 - lo;
+    if (mLo > mHi) return {0, 0};
+    if (l.amin == 0) return (mLo <= 0 && 0 <= mHi) ? std::pair<i128, i128>{0, l.amaj} : std::pair<i128, i128>{0, 0};
+    // m_i >= M  <=>  i >= (2 M amaj - amaj) / (2 amin); m_i <= M  <=>  i < ((2 M + 1) amaj) / (2 amin).
+    const i128 von = mLo <= 0 ? 0 : AufDiv(2 * mLo * l.amaj - l.amaj, 2 * l.amin);
+    const i128 bis = AufDiv((2 * mHi + 1) * l.amaj, 2 * l.amin);
+    return {von, bis};
+}
+
+template <bool Mitschnitt, bool Ausschluss>
+void Rastern(TCanvas& c, const TLinie& l, i64 von, i64 bis, std::uint32_t pixel) {
+    const i64 zweiMaj = 2 * l.amaj, zweiMin = 2 * l.amin;
+    const int sHaupt = l.xHaupt ? l.sx : l.sy;
+    const int sNeben = l.xHaupt ? l.sy : l.sx;
+    const i128 n = static_cast<i128>(2) * von * l.amin + l.amaj;
+    i64 r = static_cast<i64>(n % zweiMaj);
+    // Major and minor coordinates of pixel von.
+    i64 haupt = (l.xHaupt ? l.x0 : l.y0) + sHaupt * von;
+    i64 neben = (l.xHaupt ? l.y0 : l.x0) + sNeben * static_cast<i64>(n / zweiMaj);
+    const i64 breite = c.Breite();
+    const i64 hauptSchritt = l.xHaupt ? l.sx : l.sy * breite;
+    const i64 nebenSchritt = l.xHaupt ? l.sy * breite : l.sx;
+    std::uint32_t* const basis = c.Zeile(0);
+    std::vector<TSpeicherung>* const spur = c.Spur();
+
+    for (i64 start = von; start < bis;) {
+        // Damage is recorded per stretch of at most one tile's length.
+        const i64 ende = std::min(bis, start + TCanvas::Kachel);
+        const i64 x = l.xHaupt ? haupt : neben, y = l.xHaupt ? neben : haupt;
+        std::uint32_t* p = basis + y * breite + x;
+        std::uint32_t unterschied = 0;
+        i64 nebenSchritte = 0;
+        for (i64 i = start; i < ende; ++i) {
+            bool frei = true;
+            if constexpr (Ausschluss) {
+                const i64 h = haupt + sHaupt * (i - start), m = neben + sNeben * nebenSchritte;
+                const auto px = static_cast<std::int32_t>(l.xHaupt ? h : m);
+                const auto py = static_cast<std::int32_t>(l.xHaupt ? m : h);
+                for (const TRect& a : c.Ausschluesse()) frei = frei && !a.Enthaelt(px, py);
+            }
+            if (frei) {
+                unterschied |= *p ^ pixel;
+                *p = pixel;
+                if constexpr (Mitschnitt) spur->push_back({static_cast<std::uint32_t>(p - basis), pixel});
+            }
+            r += zweiMin;
+            if (r >= zweiMaj) {
+                r -= zweiMaj;
+                p += nebenSchritt;
+                ++nebenSchritte;
+            }
+            p += hauptSchritt;
+        }
+        const i64 hauptLetzt = haupt + sHaupt * (ende - 1 - start);
+        const i64 nebenLetzt = neben + sNeben * nebenSchritte;
+        if (unterschied) {
+            const i64 h0 = std::min(haupt, hauptLetzt), h1 = std::max(haupt, hauptLetzt) + 1;
+            const i64 m0 = std::min(neben, nebenLetzt), m1 = std::max(neben, nebenLetzt) + 1;
+            const auto k = [](i64 v) { return static_cast<std::int32_t>(v); };
+            c.Beschaedigen(l.xHaupt ? TRect{k(h0), k(m0), k(h1), k(m1)} : TRect{k(m0), k(h0), k(m1), k(h1)});
+        }
+        haupt = hauptLetzt + sHaupt;
+        neben = nebenLetzt;
+        start = ende;
+    }
+}
+
+// Pixel coordinates of step i.
+TPoint PunktBei(const TLinie& l, i64 i) {
+    const i64 m = static_cast<i64>((static_cast<i128>(2) * i * l.amin + l.amaj) / (2 * l.amaj));
+    const i64 x = l.x0 + l.sx * (l.xHaupt ? i : m);
+    const i64 y = l.y0 + l.sy * (l.xHaupt ? m : i);
+    return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+}
+
+// Clamps a column to where a span can still reach the surface.
+std::int32_t Spalte(const TCanvas& c, i64 x) {
+    return static_cast<std::int32_t>(std::clamp<i64>(x, -1, static_cast<i64>(c.Breite()) + 1));
+}
+
+// Row spans of an ellipse inscribed in a w x h box, relative to its corner.
+struct TReihe {
+    i64 l = 1, r = 0; // empty when l > r
+};
+
+TReihe EllipsenReihe(i64 w, i64 h, i64 zeile) {
+    if (zeile < 0 || zeile >= h) return {};
+    // Row centre and column centres in units of half pixels from the box
+    // centre; a pixel is inside when (u / w)^2 + (v / h)^2 <= 1.
+    const long double v = static_cast<long double>(2 * zeile + 1 - h) / static_cast<long double>(h);
+    const long double q = 1.0L - v * v;
+    if (q < 0) return {};
+    const long double halb = static_cast<long double>(w) * std::sqrt(q);
+    return {static_cast<i64>(std::ceil((static_cast<long double>(w) - halb - 1) / 2)),
+            static_cast<i64>(std::floor((static_cast<long double>(w) + halb - 1) / 2))};
+}
+
+// The spans of the last small ellipse shape, so that repeated discs of one
+// size cost no square roots.
+class TEllipsenForm {
+public:
+    TReihe Reihe(i64 w, i64 h, i64 zeile) {
+        if (h > 512) return EllipsenReihe(w, h, zeile);
+        if (w != w_ || h != h_) {
+            w_ = w;
+            h_ = h;
+            reihen_.clear();
+            for (i64 z = 0; z < h; ++z) reihen_.push_back(EllipsenReihe(w, h, z));
+        }
+        if (zeile < 0 || zeile >= h) return {};
+        return reihen_[static_cast<std::size_t>(zeile)];
+    }
+
+private:
+    i64 w_ = -1, h_ = -1;
+    std::vector<TReihe> reihen_;
+};
+
+TEllipsenForm& Ellipsenform() {
+    static TEllipsenForm form;
+    return form;
+}
+
+} // namespace
+
+void MoveTo(TCanvas& c, std::int32_t X, std::int32_t Y) { c.Stift = {X, Y}; }
+
+void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
+    const TPoint a = c.Stift;
+    c.Stift = {X, Y};
+    const i64 dx = static_cast<i64>(X) - a.X, dy = static_cast<i64>(Y) - a.Y;
+    if (dx == 0 && dy == 0) return;
+    const std::uint32_t pixel = PixelAus(c.Pen.Color);
+    if (dy == 0) {
+        // Left to right stores the same pixels in one contiguous run.
+        if (dx > 0)
+            c.Spanne(a.Y, Spalte(c, a.X), Spalte(c, X), pixel);
+        else
+            c.Spanne(a.Y, Spalte(c, static_cast<i64>(X) + 1), Spalte(c, static_cast<i64>(a.X) + 1), pixel);
+        return;
+    }
+    TLinie l{a.X, a.Y, dx < 0 ? -1 : 1, dy < 0 ? -1 : 1, std::abs(dx) >= std::abs(dy),
+             std::max(std::abs(dx), std::abs(dy)), std::min(std::abs(dx), std::abs(dy))};
+    const int sHaupt = l.xHaupt ? l.sx : l.sy, sNeben = l.xHaupt ? l.sy : l.sx;
+    const i64 hauptGrenze = l.xHaupt ? c.Breite() : c.Hoehe();
+    const i64 nebenGrenze = l.xHaupt ? c.Hoehe() : c.Breite();
+    const auto [h0, h1] = HauptBereich(l.xHaupt ? l.x0 : l.y0, sHaupt, 0, hauptGrenze);
+    const auto [n0, n1] = NebenBereich(l, l.xHaupt ? l.y0 : l.x0, sNeben, 0, nebenGrenze);
+    const i64 von = static_cast<i64>(std::max<i128>({0, h0, n0}));
+    const i64 bis = static_cast<i64>(std::min<i128>({l.amaj, h1, n1}));
+    if (von >= bis) return;
+    const TPoint p0 = PunktBei(l, von), p1 = PunktBei(l, bis - 1);
+    const TRect huelle{std::min(p0.X, p1.X), std::min(p0.Y, p1.Y), std::max(p0.X, p1.X) + 1,
+                       std::max(p0.Y, p1.Y) + 1};
+    const bool ausschluss = c.BeruehrtAusschluss(huelle);
+    if (c.Spur())
+        ausschluss ? Rastern<true, true>(c, l, von, bis, pixel) : Rastern<true, false>(c, l, von, bis, pixel);
+    else
+        ausschluss ? Rastern<false, true>(c, l, von, bis, pixel) : Rastern<false, false>(c, l, von, bis, pixel);
+}
+
+void Ellipse(TCanvas& c, std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2) {
+    const i64 x1 = std::min(X1, X2), y1 = std::min(Y1, Y2);
+    const i64 w = static_cast<i64>(std::max(X1, X2)) - x1, h = static_cast<i64>(std::max(Y1, Y2)) - y1;
+    if (w <= 0 || h <= 0) return;
+    const std::uint32_t stift = PixelAus(c.Pen.Color), weiss = PixelAus(clWhite);
+    TEllipsenForm& form = Ellipsenform();
+    const i64 ya = std::max<i64>(y1, 0), yb = std::min<i64>(y1 + h, c.Hoehe());
+    for (i64 y = ya; y < yb; ++y) {
+        const i64 z = y - y1;
+        const TReihe s = form.Reihe(w, h, z);
+        if (s.l > s.r) continue;
+        const TReihe o = form.Reihe(w, h, z - 1), u = form.Reihe(w, h, z + 1);
+        // Inside pixels whose 4-neighbours are all inside are filled.
+        const i64 il = std::max({s.l + 1, o.l, u.l}), ir = std::min({s.r - 1, o.r, u.r});
+        const auto zy = static_cast<std::int32_t>(y);
+        if (o.l > o.r || u.l > u.r || il > ir) {
+            c.Spanne(zy, Spalte(c, x1 + s.l), Spalte(c, x1 + s.r + 1), stift);
+            continue;
+        }
+        c.Spanne(zy, Spalte(c, x1 + s.l), Spalte(c, x1 + il), stift);
+        c.Spanne(zy, Spalte(c, x1 + il), Spalte(c, x1 + ir + 1), weiss);
+        c.Spanne(zy, Spalte(c, x1 + ir + 1), Spalte(c, x1 + s.r + 1), stift);
+    }
+}
+
+void Rectangle(TCanvas& c, std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2) {
+    const i64 x1 = std::min(X1, X2), x2 = std::max(X1, X2);
+    const i64 y1 = std::min(Y1, Y2), y2 = std::max(Y1, Y2);
+    if (x1 == x2 || y1 == y2) return;
+    const std::uint32_t stift = PixelAus(c.Pen.Color), weiss = PixelAus(clWhite);
+    const i64 ya = std::max<i64>(y1, 0), yb = std::min<i64>(y2, c.Hoehe());
+    for (i64 y = ya; y < yb; ++y) {
+        const auto zy = static_cast<std::int32_t>(y);
+        if (y == y1 || y == y2 - 1 || x2 - x1 <= 2) {
+            c.Spanne(zy, Spalte(c, x1), Spalte(c, x2), stift);
+            continue;
+        }
+        c.Spanne(zy, Spalte(c, x1), Spalte(c, x1 + 1), stift);
+        c.Spanne(zy, Spalte(c, x1 + 1), Spalte(c, x2 - 1), weiss);
+        c.Spanne(zy, Spalte(c, x2 - 1), Spalte(c, x2), stift);
+    }
+}
+
+} // namespace ifeld

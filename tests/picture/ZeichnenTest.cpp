@@ -1,0 +1,242 @@
+#include "picture/Zeichnen.h"
+#include "platform/Zeichenbefehle.h"
+#include "support/AsciiBild.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace ifeld {
+namespace {
+
+using test::AsciiBild;
+using test::Zeilen;
+
+// A window whose outer size is larger than its canvas, as with a frame.
+class TestFlaeche : public TZeichenFlaeche {
+public:
+    TestFlaeche(std::int32_t breite, std::int32_t hoehe) : canvas_(breite, hoehe) {}
+    std::int32_t Width() const override { return canvas_.Breite() + 16; }
+    std::int32_t Height() const override { return canvas_.Hoehe() + 39; }
+    TCanvas& Canvas() override { return canvas_; }
+
+private:
+    TCanvas canvas_;
+};
+
+class ZeichnenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Ursprung = {0, 0};
+        TabelleAnlegen();
+        Alfa = 0;
+        Lambda = 100;
+        GitterFarbe = clSilver;
+    }
+    static void Setze(TPoint p, TZeigerArt art) { Init(Bilder[FreierPlatz()], p, art); }
+    static bool AufGitter(std::int32_t x, std::int32_t y) {
+        return (x - Lambda / 4) % Lambda == 0 || (y - Lambda / 4) % Lambda == 0;
+    }
+    // Every pixel white, or silver where a grid line runs. With luecken,
+    // grid pixels may be white too: an entry's white erase strokes, drawn
+    // after the grid, cut its lines until the next pass.
+    static void ErwarteNurGitter(const TCanvas& c, bool luecken = false) {
+        int fehler = 0;
+        for (std::int32_t y = 0; y < c.Hoehe(); ++y)
+            for (std::int32_t x = 0; x < c.Breite(); ++x) {
+                const TColor erwartet = AufGitter(x, y) ? GitterFarbe : clWhite;
+                const TColor farbe = c.FarbeBei(x, y);
+                const bool gut = farbe == erwartet || (luecken && farbe == clWhite);
+                if (!gut && ++fehler < 5) ADD_FAILURE() << x << "," << y;
+            }
+        EXPECT_EQ(fehler, 0);
+    }
+
+    TestFlaeche form{400, 300};
+};
+
+TEST_F(ZeichnenTest, EmptyTableDrawsOnlyTheGridAtAQuarterWavelength) {
+    AllesZeichnen(form, true);
+    ErwarteNurGitter(form.Canvas());
+    EXPECT_EQ(form.Canvas().FarbeBei(25, 0), clSilver);
+    EXPECT_EQ(form.Canvas().FarbeBei(0, 125), clSilver);
+    EXPECT_EQ(form.Canvas().FarbeBei(24, 0), clWhite);
+}
+
+TEST_F(ZeichnenTest, NoPassBeforeInitialisation) {
+    Lambda = 0;
+    AllesZeichnen(form, true);
+    EXPECT_TRUE(form.Canvas().SchadenNehmen().size() == 1); // only the canvas's creation
+    EXPECT_EQ(form.Canvas().FarbeBei(25, 0), clWhite);
+}
+
+TEST_F(ZeichnenTest, SourceAt200_200DrawsCrossPhasorAndDiscThenTurnsUp) {
+    GitterFarbe = clWhite;
+    Setze({200, 200}, zaQuelle);
+    AllesZeichnen(form, true);
+    EXPECT_EQ(Bilder[1].AltWinkel, 0);
+    // Columns 194..230, rows 194..206: cross of half-length 5, the phasor to
+    // (225, 200), the disc inscribed in (220, 195)-(230, 205).
+    EXPECT_EQ(AsciiBild(form.Canvas(), {194, 194, 231, 207}),
+              Zeilen({".....................................",
+                      "......r......................rrrr....",
+                      "......r....................rr....rr..",
+                      "......r....................r......r..",
+                      "......r...................r........r.",
+                      "......r...................r........r.",
+                      ".rrrrrrrrrrrrrrrrrrrrrrrrrr........r.",
+                      "......r...................r........r.",
+                      "......r....................r......r..",
+                      "......r....................rr....rr..",
+                      "......r......................rrrr....",
+                      ".....................................",
+                      "....................................."}));
+
+    for (int tick = 0; tick < 90; ++tick) AlfaSchritt(form);
+    EXPECT_EQ(Alfa, 90);
+    EXPECT_EQ(Bilder[1].AltWinkel, 90);
+    // The phasor now runs up from (200, 200) to (200, 175); the disc is
+    // inscribed in (195, 170)-(205, 180) and the old one is gone.
+    TCanvas erwartet(400, 300);
+    erwartet.Pen.Color = clRed;
+    MoveTo(erwartet, 195, 200);
+    LineTo(erwartet, 205, 200);
+    MoveTo(erwartet, 200, 195);
+    LineTo(erwartet, 200, 205);
+    MoveTo(erwartet, 200, 200);
+    LineTo(erwartet, 200, 175);
+    Ellipse(erwartet, 195, 170, 205, 180);
+    EXPECT_EQ(AsciiBild(form.Canvas(), {180, 160, 240, 215}), AsciiBild(erwartet, {180, 160, 240, 215}));
+    EXPECT_EQ(form.Canvas().FarbeBei(200, 181), clRed);
+    EXPECT_EQ(form.Canvas().FarbeBei(200, 170), clRed);
+    EXPECT_EQ(form.Canvas().FarbeBei(215, 200), clWhite);
+}
+
+TEST_F(ZeichnenTest, ErasingPassLeavesOnlyWhiteAndTheGrid) {
+    for (TPoint p : {TPoint{50, 60}, TPoint{300, 80}, TPoint{-3, 150}}) Setze(p, zaQuelle);
+    for (TPoint p : {TPoint{120, 200}, TPoint{390, 290}, TPoint{200, 5}}) Setze(p, zaZiel);
+    for (int tick = 0; tick < 37; ++tick) AlfaSchritt(form);
+    AllesZeichnen(form, false);
+    ErwarteNurGitter(form.Canvas(), true);
+    for (std::int32_t k = 1; k <= 6; ++k) EXPECT_EQ(Bilder[k].AltWinkel, 37) << k;
+}
+
+TEST_F(ZeichnenTest, TargetWithoutSourcesShowsOnlyItsEndDisc) {
+    GitterFarbe = clWhite;
+    Setze({100, 100}, zaZiel);
+    AllesZeichnen(form, true);
+    // The green cross lies under the white-filled disc, except where the
+    // outline runs.
+    EXPECT_EQ(AsciiBild(form.Canvas(), {93, 93, 107, 107}), Zeilen({"..............",
+                                                                   "..............",
+                                                                   ".....gggg.....",
+                                                                   "...gg....gg...",
+                                                                   "...g......g...",
+                                                                   "..g........g..",
+                                                                   "..g........g..",
+                                                                   "..g........g..",
+                                                                   "..g........g..",
+                                                                   "...g......g...",
+                                                                   "...gg....gg...",
+                                                                   ".....gggg.....",
+                                                                   "..............",
+                                                                   ".............."}));
+}
+
+// Where the chain drawn for one target ends: the tip of its last link.
+TPoint KettenEnde(const TZeigerBild& ziel, std::int32_t winkel) {
+    TPoint p = ziel.Ort;
+    for (std::int32_t k = 1; k <= MaxZeiger; ++k)
+        if (IstQuelle(Bilder[k])) p = ZeigerSpitze(p, ZeigerLaenge, Phase(winkel, ziel.Ort, Bilder[k].Ort));
+    return p;
+}
+
+TEST_F(ZeichnenTest, EquidistantSourcesMakeOneStraightChainOfTwiceTheLength) {
+    GitterFarbe = clWhite;
+    Setze({200, 150}, zaZiel);
+    Setze({200, 50}, zaQuelle);
+    Setze({300, 150}, zaQuelle);
+    for (int tick = 0; tick < 360; ++tick) {
+        AlfaSchritt(form);
+        const TPoint ende = KettenEnde(Bilder[1], Alfa);
+        const double laenge = std::hypot(ende.X - 200, ende.Y - 150);
+        ASSERT_GE(laenge, 48.8) << Alfa;
+        ASSERT_LE(laenge, 51.11) << Alfa; // twice the longest rounded link, (22, 13)
+        // The end disc's left and right outline pixels sit on the row of its
+        // centre; the midpoint of the chain is green.
+        ASSERT_EQ(form.Canvas().FarbeBei(ende.X - 5, ende.Y), clGreen) << Alfa;
+        ASSERT_EQ(form.Canvas().FarbeBei(ende.X + 4, ende.Y), clGreen) << Alfa;
+        const TPoint mitte = ZeigerSpitze({200, 150}, ZeigerLaenge, Phase(Alfa, {200, 150}, {200, 50}));
+        ASSERT_EQ(form.Canvas().FarbeBei(mitte.X, mitte.Y), clGreen) << Alfa;
+    }
+}
+
+TEST_F(ZeichnenTest, SourcesHalfAWavelengthApartCancel) {
+    Setze({200, 150}, zaZiel);
+    Setze({200, 50}, zaQuelle);  // 100 pixels: one wavelength
+    Setze({350, 150}, zaQuelle); // 150 pixels: one and a half
+    for (int tick = 0; tick < 360; ++tick) {
+        const TPoint ende = KettenEnde(Bilder[1], tick);
+        ASSERT_LE(std::abs(ende.X - 200), 1) << tick;
+        ASSERT_LE(std::abs(ende.Y - 150), 1) << tick;
+    }
+}
+
+TEST_F(ZeichnenTest, GridOffWipesTheSilverLinesButNotWhatIsDrawnAfter) {
+    Setze({215, 130}, zaQuelle); // its phasor crosses the line x = 225
+    AllesZeichnen(form, true);
+    EXPECT_EQ(form.Canvas().FarbeBei(225, 60), clSilver);
+    GitterFarbe = clWhite;
+    AlfaSchritt(form);
+    EXPECT_EQ(form.Canvas().FarbeBei(225, 60), clWhite);
+    const TPoint durch = ZeigerSpitze({215, 130}, 10, 1); // on the phasor near x = 225
+    EXPECT_EQ(form.Canvas().FarbeBei(durch.X, durch.Y), clRed);
+}
+
+TEST_F(ZeichnenTest, GridReachesTheWindowsOuterSize) {
+    // Outer size 416 x 339: lines up to x = 325 (quotient 4) and y = 325
+    // (quotient 3), the last one beyond the 300-pixel canvas.
+    Lambda = 100;
+    AllesZeichnen(form, true);
+    for (std::int32_t x : {25, 125, 225, 325}) EXPECT_EQ(form.Canvas().FarbeBei(x, 299), clSilver) << x;
+    for (std::int32_t y : {25, 125, 225}) EXPECT_EQ(form.Canvas().FarbeBei(399, y), clSilver) << y;
+    Lambda = 144;
+    form.Canvas().Groesse(0, 0);
+    form.Canvas().Groesse(400, 300);
+    AllesZeichnen(form, true);
+    ErwarteNurGitter(form.Canvas());
+}
+
+struct StiftFall {
+    const char* name;
+    std::vector<TZeigerArt> arten;
+    bool sichtbar;
+    TColor stift;
+};
+
+TEST_F(ZeichnenTest, PassLeavesThePenInTheColourOfItsLastStroke) {
+    const StiftFall faelle[] = {{"empty", {}, true, clSilver},
+                                {"source last", {zaZiel, zaQuelle}, true, clRed},
+                                {"target last", {zaQuelle, zaZiel}, true, clGreen},
+                                {"erasing", {zaQuelle, zaZiel}, false, clWhite}};
+    for (const StiftFall& f : faelle) {
+        TabelleAnlegen();
+        std::int32_t x = 50;
+        for (TZeigerArt art : f.arten) Setze({x += 60, 100}, art);
+        AllesZeichnen(form, f.sichtbar);
+        EXPECT_EQ(form.Canvas().Pen.Color, f.stift) << f.name;
+    }
+}
+
+TEST_F(ZeichnenTest, AnimationStepWrapsThePhaseCounter) {
+    Alfa = INT32_MAX;
+    Setze({100, 100}, zaQuelle);
+    AlfaSchritt(form);
+    EXPECT_EQ(Alfa, INT32_MIN);
+    EXPECT_EQ(Bilder[1].AltWinkel, INT32_MIN);
+}
+
+
+} // namespace
+} // namespace ifeld

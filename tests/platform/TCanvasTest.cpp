@@ -1,0 +1,96 @@
+#include "platform/TCanvas.h"
+#include "platform/Zeichenbefehle.h"
+
+#include <gtest/gtest.h>
+
+namespace ifeld {
+namespace {
+
+TEST(Pixel, TColorBecomesRgb32) {
+    EXPECT_EQ(PixelAus(clRed), 0xFFFF0000u);
+    EXPECT_EQ(PixelAus(clGreen), 0xFF008000u);
+    EXPECT_EQ(PixelAus(0x00332211), 0xFF112233u);
+    EXPECT_EQ(FarbeAus(PixelAus(0x00332211)), 0x00332211u);
+}
+
+TEST(Schaden, RecordsOnlyTilesWhosePixelsChanged) {
+    TCanvas c(100, 70); // tiles of 32: 4 x 3, the last ones partial
+    c.SchadenNehmen();
+    EXPECT_TRUE(c.Unversehrt());
+
+    MoveTo(c, 1, 1);
+    LineTo(c, 5, 5);
+    EXPECT_EQ(c.SchadenNehmen(), (std::vector<TRect>{{0, 0, 32, 32}}));
+
+    // White over white changes nothing.
+    c.Pen.Color = clWhite;
+    MoveTo(c, 0, 40);
+    LineTo(c, 100, 40);
+    Ellipse(c, 50, 50, 60, 60);
+    EXPECT_TRUE(c.Unversehrt());
+    EXPECT_TRUE(c.SchadenNehmen().empty());
+
+    // The same black stroke again changes nothing either.
+    c.Pen.Color = clBlack;
+    MoveTo(c, 1, 1);
+    LineTo(c, 5, 5);
+    EXPECT_TRUE(c.Unversehrt());
+}
+
+TEST(Schaden, MergesTilesIntoFewRectangles) {
+    TCanvas c(100, 70);
+    c.SchadenNehmen();
+    MoveTo(c, 0, 40);
+    LineTo(c, 100, 40); // a whole tile row
+    MoveTo(c, 40, 0);
+    LineTo(c, 40, 70); // a whole tile column
+    EXPECT_EQ(c.SchadenNehmen(), (std::vector<TRect>{{32, 0, 64, 32}, {0, 32, 100, 64}, {32, 64, 64, 70}}));
+
+    MoveTo(c, 70, 0);
+    LineTo(c, 70, 70);
+    MoveTo(c, 10, 0);
+    LineTo(c, 10, 70);
+    EXPECT_EQ(c.SchadenNehmen(), (std::vector<TRect>{{0, 0, 32, 70}, {64, 0, 96, 70}}));
+}
+
+TEST(Schaden, ExcludedPixelsAreNoDamage) {
+    TCanvas c(64, 64);
+    c.Ausschliessen({{0, 0, 32, 64}});
+    c.SchadenNehmen();
+    MoveTo(c, 0, 10);
+    LineTo(c, 20, 10);
+    EXPECT_TRUE(c.Unversehrt());
+}
+
+TEST(Groesse, KeepsWhatIsDrawnAndAddsWhite) {
+    TCanvas c(4, 3);
+    MoveTo(c, 0, 0);
+    LineTo(c, 4, 0);
+    c.Groesse(6, 2);
+    EXPECT_EQ(c.FarbeBei(3, 0), clBlack);
+    EXPECT_EQ(c.FarbeBei(4, 0), clWhite);
+    EXPECT_EQ(c.FarbeBei(5, 1), clWhite);
+    EXPECT_EQ(c.SchadenNehmen(), (std::vector<TRect>{{0, 0, 6, 2}}));
+}
+
+TEST(Mitschnitt, RecordsEveryStoreInOrder) {
+    TCanvas c(10, 10);
+    std::vector<TSpeicherung> spur;
+    c.Mitschneiden(&spur);
+    MoveTo(c, 2, 3);
+    LineTo(c, 5, 3);
+    MoveTo(c, 1, 1);
+    LineTo(c, 1, 3);
+    c.Mitschneiden(nullptr);
+    LineTo(c, 9, 9);
+    const std::uint32_t schwarz = PixelAus(clBlack);
+    EXPECT_EQ(spur.size(), 5u);
+    const std::uint32_t erwartet[] = {32, 33, 34, 11, 21};
+    for (std::size_t i = 0; i < spur.size() && i < 5; ++i) {
+        EXPECT_EQ(spur[i].Index, erwartet[i]);
+        EXPECT_EQ(spur[i].Wert, schwarz);
+    }
+}
+
+} // namespace
+} // namespace ifeld

@@ -1,0 +1,188 @@
+#include "platform/Zeichenbefehle.h"
+#include "support/AsciiBild.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace ifeld {
+namespace {
+
+using test::AsciiBild;
+using test::Zeilen;
+
+void Schwarz(TCanvas& c) {
+    c.Pen.Color = clBlack;
+    for (std::int32_t y = 0; y < c.Hoehe(); ++y) {
+        MoveTo(c, 0, y);
+        LineTo(c, c.Breite(), y);
+    }
+}
+
+TEST(LineTo, LeavesOutItsEndPixelAndMovesTheCurrentPoint) {
+    TCanvas c(8, 5);
+    MoveTo(c, 1, 1);
+    LineTo(c, 6, 3);
+    EXPECT_EQ(AsciiBild(c), Zeilen({"........",
+                                    ".##.....",
+                                    "...##...",
+                                    ".....#..",
+                                    "........"}));
+    EXPECT_EQ(c.Stift, (TPoint{6, 3}));
+}
+
+TEST(LineTo, ConsecutiveStrokesCloseIntoAChain) {
+    TCanvas c(6, 6);
+    c.Pen.Color = clRed;
+    MoveTo(c, 1, 1);
+    for (TPoint p : {TPoint{4, 1}, TPoint{4, 4}, TPoint{1, 4}, TPoint{1, 1}}) LineTo(c, p.X, p.Y);
+    EXPECT_EQ(AsciiBild(c), Zeilen({"......",
+                                    ".rrrr.",
+                                    ".r..r.",
+                                    ".r..r.",
+                                    ".rrrr.",
+                                    "......"}));
+}
+
+TEST(LineTo, SteepLinesAndEveryDirection) {
+    TCanvas c(7, 7);
+    c.Pen.Color = clGreen;
+    MoveTo(c, 3, 3);
+    LineTo(c, 5, 0); // steep, up and right
+    MoveTo(c, 3, 3);
+    LineTo(c, 0, 5); // down and left
+    MoveTo(c, 6, 6);
+    LineTo(c, 3, 6); // right to left, horizontal
+    EXPECT_EQ(AsciiBild(c), Zeilen({".......",
+                                    "....g..",
+                                    "....g..",
+                                    "...g...",
+                                    ".gg....",
+                                    ".......",
+                                    "....ggg"}));
+}
+
+TEST(Ellipse, IsInscribedInItsRectangleOutlinedAndFilledWhite) {
+    TCanvas c(12, 12);
+    Schwarz(c);
+    c.Pen.Color = clRed;
+    Ellipse(c, 1, 1, 11, 11);
+    EXPECT_EQ(AsciiBild(c), Zeilen({"############",
+                                    "####rrrr####",
+                                    "##rr....rr##",
+                                    "##r......r##",
+                                    "#r........r#",
+                                    "#r........r#",
+                                    "#r........r#",
+                                    "#r........r#",
+                                    "##r......r##",
+                                    "##rr....rr##",
+                                    "####rrrr####",
+                                    "############"}));
+}
+
+TEST(Rectangle, OutlinesInThePenAndFillsWhiteRightAndBottomExclusive) {
+    TCanvas c(7, 6);
+    Schwarz(c);
+    c.Pen.Color = clGreen;
+    Rectangle(c, 1, 1, 6, 5);
+    EXPECT_EQ(AsciiBild(c), Zeilen({"#######",
+                                    "#ggggg#",
+                                    "#g...g#",
+                                    "#g...g#",
+                                    "#ggggg#",
+                                    "#######"}));
+}
+
+TEST(Clipping, ShapesReachingOverTheEdgesShowTheirVisiblePart) {
+    TCanvas c(6, 5);
+    Schwarz(c);
+    c.Pen.Color = clRed;
+    Ellipse(c, -5, 1, 5, 11);
+    c.Pen.Color = clGreen;
+    MoveTo(c, 3, -2);
+    LineTo(c, 8, 3);
+    EXPECT_EQ(AsciiBild(c), Zeilen({"#####g",
+                                    "rr####",
+                                    "..rr##",
+                                    "...r##",
+                                    "....r#"}));
+}
+
+TEST(Clipping, FarAwayCoordinatesCostOnlyTheVisiblePart) {
+    // Rasterizing a billion invisible pixels would time the test out.
+    TCanvas c(4, 4);
+    Schwarz(c);
+    Ellipse(c, -2000000000, -2000000000, 2000000000, 2000000000); // all inside: filled white
+    MoveTo(c, -1000000000, -1000000000);
+    LineTo(c, 3, 3);
+    MoveTo(c, INT32_MIN, 0);
+    LineTo(c, INT32_MAX, 0);
+    c.Pen.Color = clRed;
+    Rectangle(c, INT32_MIN, 2, INT32_MAX, INT32_MAX);
+    EXPECT_EQ(AsciiBild(c), Zeilen({"####",
+                                    ".#..",
+                                    "rrrr",
+                                    "...."}));
+}
+
+TEST(Clipping, ClippedLinesHaveTheSamePixelsAsUnclippedOnes) {
+    // The same random strokes on a small canvas and, shifted, on a large one
+    // that holds them whole: the small one must show a window of the large.
+    std::mt19937 zufall(12345);
+    std::uniform_int_distribution<std::int32_t> koordinate(-40, 60);
+    for (int fall = 0; fall < 2000; ++fall) {
+        TCanvas klein(20, 20), gross(200, 200);
+        const std::int32_t x0 = koordinate(zufall), y0 = koordinate(zufall);
+        const std::int32_t x1 = koordinate(zufall), y1 = koordinate(zufall);
+        MoveTo(klein, x0, y0);
+        LineTo(klein, x1, y1);
+        MoveTo(gross, x0 + 80, y0 + 80);
+        LineTo(gross, x1 + 80, y1 + 80);
+        ASSERT_EQ(AsciiBild(klein), AsciiBild(gross, {80, 80, 100, 100}))
+            << "(" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ")";
+    }
+}
+
+TEST(Clipping, ExcludedRectanglesAreNeverPaintedOver) {
+    TCanvas c(10, 7);
+    c.Ausschliessen({{3, 2, 7, 5}});
+    Schwarz(c);
+    c.Pen.Color = clRed;
+    MoveTo(c, 0, 0);
+    LineTo(c, 9, 6);
+    c.Pen.Color = clGreen;
+    Ellipse(c, 5, 1, 10, 6);
+    EXPECT_EQ(AsciiBild(c), Zeilen({"r#########",
+                                    "#rr###ggg#",
+                                    "###......g",
+                                    "###......g",
+                                    "###......g",
+                                    "######ggg#",
+                                    "##########"}));
+    // Inside the excluded rectangle nothing was drawn, not even the black.
+    for (std::int32_t y = 2; y < 5; ++y)
+        for (std::int32_t x = 3; x < 7; ++x) EXPECT_EQ(c.FarbeBei(x, y), clWhite) << x << "," << y;
+}
+
+TEST(Determinism, TheSameStrokesInWhiteRemoveEveryPixel) {
+    std::mt19937 zufall(7);
+    std::uniform_int_distribution<std::int32_t> koordinate(-20, 120);
+    TCanvas c(100, 100);
+    c.Ausschliessen({{40, 40, 60, 55}});
+    std::vector<std::array<std::int32_t, 4>> striche;
+    for (int i = 0; i < 300; ++i)
+        striche.push_back({koordinate(zufall), koordinate(zufall), koordinate(zufall), koordinate(zufall)});
+    for (TColor farbe : {clGreen, clWhite}) {
+        c.Pen.Color = farbe;
+        for (auto [x0, y0, x1, y1] : striche) {
+            MoveTo(c, x0, y0);
+            LineTo(c, x1, y1);
+            Ellipse(c, x1 - 5, y1 - 5, x1 + 5, y1 + 5);
+        }
+    }
+    EXPECT_EQ(AsciiBild(c), AsciiBild(TCanvas(100, 100)));
+}
+
+} // namespace
+} // namespace ifeld
