@@ -1,0 +1,9 @@
+#!/bin/sh
+# Sets everything up and starts the program on your desktop (needs a display:
+# an X11 or Wayland session).
+set -eu
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j"$(nproc)" --target interferenzfeld
+exec build/src/window/interferenzfeld
