@@ -1,0 +1,80 @@
+#include "window/TFeld.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+TFeld::TFeld(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent); // every pixel comes from the canvas
+    setMouseTracking(true);                // movements without a button held
+    setAutoFillBackground(false);
+}
+
+void TFeld::BildAnpassen() {
+    const qreal dpr = devicePixelRatioF();
+    canvas_.Groesse(static_cast<std::int32_t>(std::lround(width() * dpr)),
+                    static_cast<std::int32_t>(std::lround(height() * dpr)));
+    bild_ = QImage(reinterpret_cast<const uchar*>(canvas_.Daten()), canvas_.Breite(), canvas_.Hoehe(),
+                   static_cast<qsizetype>(canvas_.Breite()) * 4, QImage::Format_RGB32);
+    bild_.setDevicePixelRatio(dpr);
+}
+
+ifeld::TRect TFeld::InCanvas(const QRect& r) const {
+    const qreal dpr = devicePixelRatioF();
+    const auto k = [dpr](int v) { return static_cast<std::int32_t>(std::lround(v * dpr)); };
+    return {k(r.left()), k(r.top()), k(r.left() + r.width()), k(r.top() + r.height())};
+}
+
+void TFeld::Praesentieren() {
+    const auto& schaden = canvas_.SchadenNehmen();
+    if (schaden.empty()) return;
+    const qreal dpr = devicePixelRatioF();
+    QRegion region;
+    for (const ifeld::TRect& r : schaden) {
+        // Round outwards to whole logical pixels.
+        const int l = static_cast<int>(std::floor(r.Left / dpr)), t = static_cast<int>(std::floor(r.Top / dpr));
+        const int rr = static_cast<int>(std::ceil(r.Right / dpr)), b = static_cast<int>(std::ceil(r.Bottom / dpr));
+        region += QRect(l, t, rr - l, b - t);
+    }
+    update(region);
+}
+
+void TFeld::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    const qreal dpr = devicePixelRatioF();
+    for (const QRect& r : e->region()) {
+        const QRect quelle(QPoint(static_cast<int>(r.left() * dpr), static_cast<int>(r.top() * dpr)),
+                           QSize(static_cast<int>(std::ceil(r.width() * dpr)),
+                                 static_cast<int>(std::ceil(r.height() * dpr))));
+        p.drawImage(r.topLeft(), bild_, quelle);
+    }
+}
+
+void TFeld::resizeEvent(QResizeEvent*) { BildAnpassen(); }
+
+QPoint TFeld::Geraetepunkt(const QMouseEvent* e) const {
+    const qreal dpr = devicePixelRatioF();
+    const QPointF p = e->position() * dpr;
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+void TFeld::mousePressEvent(QMouseEvent* e) {
+    const QPoint p = Geraetepunkt(e);
+    emit Gedrueckt(e->button(), p.x(), p.y());
+}
+
+// The second press of a double click is an ordinary press.
+void TFeld::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+
+void TFeld::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = Geraetepunkt(e);
+    emit Bewegt(p.x(), p.y());
+}
+
+void TFeld::mouseReleaseEvent(QMouseEvent* e) {
+    const QPoint p = Geraetepunkt(e);
+    emit Losgelassen(e->button(), p.x(), p.y());
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The field: the window's client area under the menu bar. It shows the core
+// canvas one canvas pixel per device pixel and passes the mouse on, in the
+// same device pixels. Its paint handler only copies the damaged part of the
+// canvas image to the screen.
+
+#include "platform/TCanvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+class TFeld : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFeld(QWidget* parent = nullptr);
+
+    ifeld::TCanvas& Canvas() { return canvas_; }
+    const ifeld::TCanvas& Canvas() const { return canvas_; }
+
+    // Schedules the canvas's damage since the last call for the screen.
+    void Praesentieren();
+    // The rectangle of a child widget in canvas (device) pixels.
+    ifeld::TRect InCanvas(const QRect& logisch) const;
+
+signals:
+    // Positions in device pixels of the field; they may lie outside it while
+    // a button holds the pointer.
+    void Gedrueckt(Qt::MouseButton knopf, int x, int y);
+    void Bewegt(int x, int y);
+    void Losgelassen(Qt::MouseButton knopf, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    QPoint Geraetepunkt(const QMouseEvent* e) const;
+    void BildAnpassen();
+
+    ifeld::TCanvas canvas_;
+    QImage bild_; // a view of canvas_'s pixels, no copy
+};
