@@ -1,0 +1,130 @@
+// One visible pass (AlfaSchritt) over the fullest scene the program allows:
+// 50 sources, 50 targets, grid on, Lambda 100, on a 1920 x 1080 canvas. Beside
+// it, the floor of that pass: the same pixel stores, at the same addresses in
+// the same order, replayed from a recorded trace with no computation.
+//
+// Output: the usual table, then one line with both medians and their ratio.
+
+#include "model/TBildTabelle.h"
+#include "picture/Zeichnen.h"
+#include "platform/TCanvas.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ifeld;
+
+constexpr std::int32_t CanvasBreite = 1920;
+constexpr std::int32_t CanvasHoehe = 1080;
+constexpr int Aufwaermen = 5;
+
+// The window's outer size is the canvas plus a typical frame (8 pixels left
+// and right, 31 for title bar and bottom edge), as the program's grid sees it.
+class BenchFlaeche : public TZeichenFlaeche {
+  public:
+    BenchFlaeche() : canvas_(CanvasBreite, CanvasHoehe) {}
+    std::int32_t Width() const override { return canvas_.Breite() + 16; }
+    std::int32_t Height() const override { return canvas_.Hoehe() + 39; }
+    TCanvas& Canvas() override { return canvas_; }
+
+  private:
+    TCanvas canvas_;
+};
+
+// Sources in slots 1..50, targets in 51..100: every chain has 50 links.
+void SzeneAnlegen() {
+    Ursprung = {0, 0};
+    TabelleAnlegen();
+    Alfa = 0;
+    Lambda = 100;
+    GitterFarbe = clSilver;
+    std::mt19937 zufall(20240611u);
+    std::uniform_int_distribution<std::int32_t> x(0, CanvasBreite - 1), y(0, CanvasHoehe - 1);
+    for (int i = 0; i < MaxZeiger; ++i) {
+        const TPoint p{x(zufall), y(zufall)};
+        Init(Bilder[FreierPlatz()], p, i < MaxZeiger / 2 ? zaQuelle : zaZiel);
+    }
+}
+
+void BM_Durchgang(benchmark::State& state) {
+    SzeneAnlegen();
+    BenchFlaeche form;
+    for (int i = 0; i < Aufwaermen; ++i)
+        AlfaSchritt(form);
+    for (auto _ : state) {
+        AlfaSchritt(form);
+        benchmark::DoNotOptimize(form.Canvas().Daten());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_Boden(benchmark::State& state) {
+    SzeneAnlegen();
+    BenchFlaeche form;
+    for (int i = 0; i < Aufwaermen; ++i)
+        AlfaSchritt(form);
+    std::vector<TSpeicherung> spur;
+    form.Canvas().Mitschneiden(&spur);
+    AlfaSchritt(form);
+    form.Canvas().Mitschneiden(nullptr);
+
+    std::vector<std::uint32_t> puffer(static_cast<std::size_t>(CanvasBreite) * CanvasHoehe,
+                                      PixelAus(clWhite));
+    std::uint32_t* const p = puffer.data();
+    const TSpeicherung* const anfang = spur.data();
+    const TSpeicherung* const ende = anfang + spur.size();
+    for (auto _ : state) {
+        for (const TSpeicherung* s = anfang; s != ende; ++s) {
+            p[s->Index] = s->Wert;
+            // Each store must happen, in order: no merging, no vectorising away.
+            benchmark::ClobberMemory();
+        }
+        benchmark::DoNotOptimize(p);
+    }
+    state.counters["Speicherungen"] = static_cast<double>(spur.size());
+}
+
+// Console output as usual, and the median of each benchmark kept aside.
+class MedianBericht : public benchmark::ConsoleReporter {
+  public:
+    std::map<std::string, double> Mediane; // microseconds, by run name
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                Mediane[run.run_name.function_name] =
+                    run.GetAdjustedRealTime() * 1e6 /
+                    benchmark::GetTimeUnitMultiplier(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+BENCHMARK(BM_Durchgang)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(21)
+    ->ReportAggregatesOnly(false);
+BENCHMARK(BM_Boden)->Unit(benchmark::kMicrosecond)->Repetitions(21)->ReportAggregatesOnly(false);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    MedianBericht bericht;
+    benchmark::RunSpecifiedBenchmarks(&bericht);
+    benchmark::Shutdown();
+    const auto durchgang = bericht.Mediane.find("BM_Durchgang");
+    const auto boden = bericht.Mediane.find("BM_Boden");
+    if (durchgang != bericht.Mediane.end() && boden != bericht.Mediane.end())
+        std::printf("pass median %.1f us, floor median %.1f us, ratio %.2f\n", durchgang->second,
+                    boden->second, durchgang->second / boden->second);
+    return 0;
+}
