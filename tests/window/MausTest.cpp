@@ -1,0 +1,216 @@
+// Placing, dragging and deleting with real mouse events on the window.
+
+#include "model/TBildTabelle.h"
+#include "window/TFeld.h"
+#include "window/TFrmIntFeld.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ifeld;
+
+namespace {
+
+// The table's placed entries as text: "Q300,200 Z500,300".
+QString Tabelle() {
+    QStringList teile;
+    for (std::int32_t k = 1; k <= MaxZeiger; ++k) {
+        const TZeigerBild& b = Bilder[k];
+        if (!IstGesetzt(b)) break;
+        teile << QStringLiteral("%1%2,%3").arg(IstQuelle(b) ? 'Q' : 'Z').arg(b.Ort.X).arg(b.Ort.Y);
+    }
+    return teile.join(' ');
+}
+
+const char* ModusName(TModus m) {
+    switch (m) {
+    case mdQuelle: return "mdQuelle";
+    case mdZiel: return "mdZiel";
+    case mdLoeschen: return "mdLoeschen";
+    case mdZiehen: return "mdZiehen";
+    case mdLosgelassen: return "mdLosgelassen";
+    }
+    return "?";
+}
+
+Qt::MouseButton Knopf(QChar c) {
+    return c == 'l' ? Qt::LeftButton : c == 'r' ? Qt::RightButton : Qt::MiddleButton;
+}
+
+} // namespace
+
+class MausTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TFrmIntFeld> form;
+
+    // Runs "m x y" (move), "pl x y" / "rl x y" (press / release of the left,
+    // r(ight) or m(iddle) button), separated by ';', on the field.
+    void Abspielen(const QString& folge) {
+        for (const QString& schritt : folge.split(';', Qt::SkipEmptyParts)) {
+            const QStringList t = schritt.simplified().split(' ');
+            const QPoint p(t[1].toInt(), t[2].toInt());
+            if (t[0] == "m")
+                QTest::mouseMove(form->Feld, p);
+            else if (t[0][0] == 'p')
+                QTest::mousePress(form->Feld, Knopf(t[0][1]), {}, p);
+            else
+                QTest::mouseRelease(form->Feld, Knopf(t[0][1]), {}, p);
+        }
+    }
+
+private slots:
+    void init() {
+        form = std::make_unique<TFrmIntFeld>();
+        form->setGeometry(0, 0, 800, 600);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(form->Initialisiert(), 1000);
+        form->Modus = mdQuelle;
+        form->Tag = 0;
+    }
+    void cleanup() { form.reset(); }
+
+    void sequences_data() {
+        QTest::addColumn<QString>("folge");
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<QString>("modus");
+        QTest::addColumn<bool>("fadenkreuz");
+
+        const QString quelle = "m 300 200; pl 300 200; rl 300 200;";
+        QTest::newRow("left press places a source") << quelle << "Q300,200" << "mdQuelle" << false;
+        QTest::newRow("right press places a target")
+            << quelle + "m 500 300; pr 500 300; rr 500 300" << "Q300,200 Z500,300" << "mdZiel" << false;
+        QTest::newRow("hovering an entry shows the crosshair") << quelle + "m 303 202" << "Q300,200" << "mdQuelle" << true;
+        QTest::newRow("drag and release")
+            << quelle + "m 302 201; pl 302 201; m 350 220; m 400 250; rl 400 250" << "Q400,250"
+            << "mdLosgelassen" << true; // the cursor changes only with a move outside a drag
+        QTest::newRow("after a drag the next move marks again")
+            << quelle + "m 302 201; pl 302 201; m 400 250; rl 400 250; m 420 251" << "Q400,250"
+            << "mdLosgelassen" << false;
+        QTest::newRow("drag released outside the field")
+            << quelle + "m 302 201; pl 302 201; m 100 50; m -30 -40; rl -30 -40" << "Q-30,-40"
+            << "mdLosgelassen" << true;
+        QTest::newRow("drag released beyond the field")
+            << quelle + "m 302 201; pl 302 201; m 900 700; rl 2000 1500" << "Q2000,1500" << "mdLosgelassen"
+            << true;
+        QTest::newRow("right press on an entry deletes it")
+            << quelle + "m 500 300; pr 500 300; rr 500 300; m 301 199; pr 301 199; rr 301 199" << "Z500,300"
+            << "mdLoeschen" << false;
+        QTest::newRow("right press during a left drag deletes the dragged entry")
+            << quelle + "m 302 201; pl 302 201; m 320 220; pr 320 220; rr 320 220; rl 320 220" << ""
+            << "mdLoeschen" << false;
+        QTest::newRow("middle press only erases")
+            << quelle + "m 302 201; pm 302 201; rm 302 201" << "Q300,200" << "mdQuelle" << true;
+        QTest::newRow("release without a drag only erases") << quelle + "rl 600 400" << "Q300,200" << "mdQuelle" << false;
+        // The entry that moved into the deleted slot lies elsewhere: the
+        // second press finds nothing under the pointer and places a target.
+        QTest::newRow("a second right press without a move deletes nothing else")
+            << quelle + "m 500 300; pl 500 300; rl 500 300; m 300 200; pr 300 200; rr 300 200; pr 300 200; rr 300 200"
+            << "Q500,300 Z300,200" << "mdZiel" << false;
+        QTest::newRow("double click on empty ground places two entries")
+            << "m 300 200; pl 300 200; rl 300 200; pl 600 200; rl 600 200" << "Q300,200 Q600,200" << "mdQuelle"
+            << false;
+    }
+
+    void sequences() {
+        QFETCH(QString, folge);
+        QFETCH(QString, tabelle);
+        QFETCH(QString, modus);
+        QFETCH(bool, fadenkreuz);
+        Abspielen(folge);
+        QCOMPARE(Tabelle(), tabelle);
+        QCOMPARE(QString(ModusName(form->Modus)), modus);
+        QCOMPARE(form->Feld->cursor().shape(), fadenkreuz ? Qt::CrossCursor : Qt::ArrowCursor);
+        for (std::int32_t k = 1; k <= MaxZeiger; ++k) QCOMPARE(Bilder[k].Radius, 5);
+    }
+
+    // A move to where the pointer already is produces no event, so the
+    // sequences move to a neighbouring pixel to mark an entry.
+    void theNextTickDrawsWhatAPressPlaced() {
+        form->TimerAlfaZaehler->stop();
+        Abspielen("m 300 200; pl 300 200");
+        QCOMPARE(form->Canvas().FarbeBei(300, 200), clWhite);
+        form->TimerAlfaZaehlerTimer();
+        QCOMPARE(form->Canvas().FarbeBei(300, 200), clRed);
+        // A drag erases it at once; the tick draws it at its new place.
+        Abspielen("rl 300 200; m 301 201; pl 301 201; m 350 260");
+        QCOMPARE(form->Canvas().FarbeBei(300, 200), clWhite);
+        QCOMPARE(form->Canvas().FarbeBei(350, 260), clWhite);
+        form->TimerAlfaZaehlerTimer();
+        QCOMPARE(form->Canvas().FarbeBei(350, 260), clRed);
+    }
+
+    void theHundredAndFirstPlacementShowsTheMessageAndChangesNothing() {
+        for (int i = 0; i < MaxZeiger; ++i) {
+            const QPoint p(20 + (i % 20) * 35, 40 + (i / 20) * 60);
+            Abspielen(QStringLiteral("m %1 %2; p%3 %1 %2; r%3 %1 %2").arg(p.x()).arg(p.y()).arg(i % 3 ? 'l' : 'r'));
+        }
+        QCOMPARE(FreierPlatz(), -1);
+        const QString vorher = Tabelle();
+
+        QString text, titel;
+        QStringList knoepfe;
+        bool ohneSymbol = false;
+        std::int32_t alfaOffen = 0, alfaSpaeter = 0;
+        bool geschlossen = false;
+        QTimer::singleShot(100, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            text = box->text();
+            titel = box->windowTitle();
+            ohneSymbol = box->icon() == QMessageBox::NoIcon;
+            for (QAbstractButton* b : box->buttons()) knoepfe << b->text().remove('&');
+            alfaOffen = Alfa;
+            QTimer::singleShot(100, this, [&, box] {
+                alfaSpaeter = Alfa;
+                QTest::keyClick(box, Qt::Key_Enter);
+                geschlossen = true;
+            });
+        });
+        Abspielen("m 790 590; pl 790 590");
+        QVERIFY(geschlossen);
+        QCOMPARE(text, QStringLiteral("nicht mehr als 100 Zeiger!"));
+        QCOMPARE(titel, QStringLiteral("Maustest"));
+        QCOMPARE(knoepfe, QStringList{"OK"});
+        QVERIFY(ohneSymbol);
+        QVERIFY2(alfaSpaeter > alfaOffen, "the animation went on while the message was open");
+        QCOMPARE(form->AktIndex, -1);
+        QCOMPARE(QString(ModusName(form->Modus)), QStringLiteral("mdQuelle"));
+        Abspielen("rl 790 590");
+        QCOMPARE(Tabelle(), vorher);
+    }
+
+    void escapeAlsoClosesTheMessage() {
+        for (std::int32_t k = 1; k <= MaxZeiger; ++k) Init(Bilder[k], {k, 700}, zaZiel);
+        bool geschlossen = false;
+        QTimer::singleShot(100, this, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                geschlossen = true;
+            }
+        });
+        Abspielen("m 400 300; pr 400 300; rr 400 300");
+        QVERIFY(geschlossen);
+        QCOMPARE(FreierPlatz(), -1);
+    }
+
+    void mouseEventsBeforeTheFirstInitialisationAreIgnored() {
+        TFrmIntFeld neu; // never shown, never activated
+        Init(Bilder[1], {0, 0}, zaFrei);
+        neu.FormMouseMove(2, 2);
+        neu.FormMouseDown(Qt::LeftButton, 2, 2);
+        neu.FormMouseUp(Qt::LeftButton, 2, 2);
+        QCOMPARE(neu.Tag, 0);
+        QCOMPARE(neu.Modus, mdQuelle);
+        QCOMPARE(neu.AktIndex, 0);
+        QCOMPARE(Bilder[1].Art, zaFrei);
+    }
+};
+
+QTEST_MAIN(MausTest)
+#include "MausTest.moc"
