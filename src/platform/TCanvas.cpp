@@ -82,11 +82,6 @@ const std::vector<TRect>& TCanvas::SchadenNehmen() {
     return schaden_;
 }
 
-void TCanvas::Spanne(std::int32_t y, std::int32_t x0, std::int32_t x1, std::uint32_t pixel) {
-    if (y < 0 || y >= hoehe_) return;
-    SpanneAb(0, y, std::max(x0, 0), std::min(x1, breite_), pixel);
-}
-
 void TCanvas::SpanneAb(std::size_t ausschluss, std::int32_t y, std::int32_t x0, std::int32_t x1,
                        std::uint32_t pixel) {
     if (x0 >= x1) return;
@@ -102,27 +97,6 @@ void TCanvas::SpanneAb(std::size_t ausschluss, std::int32_t y, std::int32_t x0, 
         SpanneRoh<true>(y, x0, x1, pixel);
     else
         SpanneRoh<false>(y, x0, x1, pixel);
-}
-
-template <bool Mitschnitt>
-void TCanvas::SpanneRoh(std::int32_t y, std::int32_t x0, std::int32_t x1, std::uint32_t pixel) {
-    std::uint32_t* zeile = Zeile(y);
-    std::uint8_t* reihe = kachelSchaden_.data() + static_cast<std::size_t>(y / Kachel) * static_cast<std::size_t>(kachelnX_);
-    for (std::int32_t x = x0; x < x1;) {
-        const std::int32_t ende = std::min(x1, (x / Kachel + 1) * Kachel);
-        std::uint32_t unterschied = 0;
-        for (std::int32_t i = x; i < ende; ++i) {
-            unterschied |= zeile[i] ^ pixel;
-            zeile[i] = pixel;
-            if constexpr (Mitschnitt)
-                spur_->push_back({static_cast<std::uint32_t>(zeile + i - pixel_.data()), pixel});
-        }
-        if (unterschied) {
-            reihe[x / Kachel] = 1;
-            beschaedigt_ = true;
-        }
-        x = ende;
-    }
 }
 
 } // namespace ifeld

@@ -7,6 +7,7 @@
 
 #include "model/Geometrie.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -76,6 +77,22 @@ public:
 
     // Marks the tiles that meet r (clipped to the surface) as changed.
     void Beschaedigen(const TRect& r);
+    // The same for a rectangle on the surface, given by its first and last
+    // pixel, at most Kachel pixels wide and high: it meets at most 2 x 2 tiles.
+    void BeschaedigenKlein(std::int32_t xErst, std::int32_t yErst, std::int32_t xLetzt,
+                           std::int32_t yLetzt) {
+        // All four are on the surface, hence not negative.
+        const auto reihe = [this](std::int32_t y) {
+            return kachelSchaden_.data() +
+                   static_cast<std::size_t>(y) / Kachel * static_cast<std::size_t>(kachelnX_);
+        };
+        const auto spalte = [](std::int32_t x) { return static_cast<std::size_t>(x) / Kachel; };
+        std::uint8_t* const oben = reihe(yErst);
+        std::uint8_t* const unten = reihe(yLetzt);
+        oben[spalte(xErst)] = oben[spalte(xLetzt)] = 1;
+        unten[spalte(xErst)] = unten[spalte(xLetzt)] = 1;
+        beschaedigt_ = true;
+    }
     bool Unversehrt() const { return !beschaedigt_; }
     // The changed area since the last call, as few rectangles (whole tiles,
     // clipped to the surface); forgets it. The vector lives until the next call.
@@ -87,13 +104,45 @@ public:
 
     // Fills [x0, x1) of row y with pixel, clipped to the surface and around
     // the excluded rectangles; damages the tiles whose pixels changed.
-    void Spanne(std::int32_t y, std::int32_t x0, std::int32_t x1, std::uint32_t pixel);
+    void Spanne(std::int32_t y, std::int32_t x0, std::int32_t x1, std::uint32_t pixel) {
+        if (y < 0 || y >= hoehe_) return;
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, breite_);
+        // Nothing excluded and nothing recorded: no recursion, no call.
+        if (ausschluesse_.empty() && !spur_) {
+            if (x0 < x1) SpanneRoh<false>(y, x0, x1, pixel);
+            return;
+        }
+        SpanneAb(0, y, x0, x1, pixel);
+    }
 
 private:
     void SpanneAb(std::size_t ausschluss, std::int32_t y, std::int32_t x0, std::int32_t x1,
                   std::uint32_t pixel);
+    // Precondition: 0 <= x0 < x1 <= Breite(), 0 <= y < Hoehe().
     template <bool Mitschnitt>
-    void SpanneRoh(std::int32_t y, std::int32_t x0, std::int32_t x1, std::uint32_t pixel);
+    void SpanneRoh(std::int32_t y, std::int32_t x0, std::int32_t x1, std::uint32_t pixel) {
+        std::uint32_t* zeile = Zeile(y);
+        std::uint8_t* reihe = kachelSchaden_.data() + static_cast<std::size_t>(y / Kachel) *
+                                                          static_cast<std::size_t>(kachelnX_);
+        for (std::int32_t x = x0; x < x1;) {
+            const std::int32_t ende = std::min(x1, (x / Kachel + 1) * Kachel);
+            std::uint32_t unterschied = 0;
+            for (std::int32_t i = x; i < ende; ++i) {
+                unterschied |= zeile[i] ^ pixel;
+                zeile[i] = pixel;
+                if constexpr (Mitschnitt) {
+                    const auto index = static_cast<std::uint32_t>(zeile + i - pixel_.data());
+                    spur_->push_back({index, pixel});
+                }
+            }
+            if (unterschied) {
+                reihe[x / Kachel] = 1;
+                beschaedigt_ = true;
+            }
+            x = ende;
+        }
+    }
 
     std::int32_t breite_ = 0;
     std::int32_t hoehe_ = 0;

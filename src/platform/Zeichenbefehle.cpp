@@ -44,16 +44,34 @@ std::pair<i128, i128> NebenBereich(const TLinie& l, i64 c0, int s, i64 lo, i64 h
     return {von, bis};
 }
 
+// Where rasterizing begins: the major and minor coordinates of step von and
+// the remainder (2 von amin + amaj) mod 2 amaj, which tells when the minor
+// coordinate next moves.
+struct TAnfang {
+    i64 haupt, neben, r;
+};
+
+TAnfang AnfangBei(const TLinie& l, i64 von) {
+    const i128 n = static_cast<i128>(2) * von * l.amin + l.amaj;
+    const i64 zweiMaj = 2 * l.amaj;
+    const int sHaupt = l.xHaupt ? l.sx : l.sy;
+    const int sNeben = l.xHaupt ? l.sy : l.sx;
+    return {(l.xHaupt ? l.x0 : l.y0) + sHaupt * von,
+            (l.xHaupt ? l.y0 : l.x0) + sNeben * static_cast<i64>(n / zweiMaj),
+            static_cast<i64>(n % zweiMaj)};
+}
+
+// Steps [von, bis) from the given beginning. The minor step is taken without a
+// branch: its direction changes with the slope of every chain link, which no
+// predictor follows.
 template <bool Mitschnitt, bool Ausschluss>
-void Rastern(TCanvas& c, const TLinie& l, i64 von, i64 bis, std::uint32_t pixel) {
+void Rastern(TCanvas& c, const TLinie& l, TAnfang anfang, i64 von, i64 bis, std::uint32_t pixel) {
     const i64 zweiMaj = 2 * l.amaj, zweiMin = 2 * l.amin;
     const int sHaupt = l.xHaupt ? l.sx : l.sy;
     const int sNeben = l.xHaupt ? l.sy : l.sx;
-    const i128 n = static_cast<i128>(2) * von * l.amin + l.amaj;
-    i64 r = static_cast<i64>(n % zweiMaj);
-    // Major and minor coordinates of pixel von.
-    i64 haupt = (l.xHaupt ? l.x0 : l.y0) + sHaupt * von;
-    i64 neben = (l.xHaupt ? l.y0 : l.x0) + sNeben * static_cast<i64>(n / zweiMaj);
+    i64 r = anfang.r;
+    i64 haupt = anfang.haupt;
+    i64 neben = anfang.neben;
     const i64 breite = c.Breite();
     const i64 hauptSchritt = l.xHaupt ? l.sx : l.sy * breite;
     const i64 nebenSchritt = l.xHaupt ? l.sy * breite : l.sx;
@@ -66,40 +84,51 @@ void Rastern(TCanvas& c, const TLinie& l, i64 von, i64 bis, std::uint32_t pixel)
         const i64 x = l.xHaupt ? haupt : neben, y = l.xHaupt ? neben : haupt;
         std::uint32_t* p = basis + y * breite + x;
         std::uint32_t unterschied = 0;
-        i64 nebenSchritte = 0;
+        i64 nebenSchritte = 0, weiter = 0;
         for (i64 i = start; i < ende; ++i) {
             bool frei = true;
             if constexpr (Ausschluss) {
                 const i64 h = haupt + sHaupt * (i - start), m = neben + sNeben * nebenSchritte;
                 const auto px = static_cast<std::int32_t>(l.xHaupt ? h : m);
                 const auto py = static_cast<std::int32_t>(l.xHaupt ? m : h);
-                for (const TRect& a : c.Ausschluesse()) frei = frei && !a.Enthaelt(px, py);
+                for (const TRect& a : c.Ausschluesse())
+                    frei = frei && !a.Enthaelt(px, py);
             }
             if (frei) {
                 unterschied |= *p ^ pixel;
                 *p = pixel;
-                if constexpr (Mitschnitt) spur->push_back({static_cast<std::uint32_t>(p - basis), pixel});
+                if constexpr (Mitschnitt)
+                    spur->push_back({static_cast<std::uint32_t>(p - basis), pixel});
             }
             r += zweiMin;
-            if (r >= zweiMaj) {
-                r -= zweiMaj;
-                p += nebenSchritt;
-                ++nebenSchritte;
-            }
-            p += hauptSchritt;
+            weiter = -static_cast<i64>(r >= zweiMaj); // all ones or zero
+            r -= zweiMaj & weiter;
+            p += hauptSchritt + (nebenSchritt & weiter);
+            nebenSchritte -= weiter;
         }
+        // The last pixel, and where the next stretch begins: one minor step on
+        // when the last pixel took one.
         const i64 hauptLetzt = haupt + sHaupt * (ende - 1 - start);
-        const i64 nebenLetzt = neben + sNeben * nebenSchritte;
+        const i64 nebenLetzt = neben + sNeben * (nebenSchritte + weiter);
         if (unterschied) {
             const i64 h0 = std::min(haupt, hauptLetzt), h1 = std::max(haupt, hauptLetzt) + 1;
             const i64 m0 = std::min(neben, nebenLetzt), m1 = std::max(neben, nebenLetzt) + 1;
             const auto k = [](i64 v) { return static_cast<std::int32_t>(v); };
-            c.Beschaedigen(l.xHaupt ? TRect{k(h0), k(m0), k(h1), k(m1)} : TRect{k(m0), k(h0), k(m1), k(h1)});
+            c.Beschaedigen(l.xHaupt ? TRect{k(h0), k(m0), k(h1), k(m1)}
+                                    : TRect{k(m0), k(h0), k(m1), k(h1)});
         }
         haupt = hauptLetzt + sHaupt;
-        neben = nebenLetzt;
+        neben = nebenLetzt - sNeben * weiter;
         start = ende;
     }
+}
+
+template <bool Ausschluss>
+void Rastern(TCanvas& c, const TLinie& l, TAnfang anfang, i64 von, i64 bis, std::uint32_t pixel) {
+    if (c.Spur())
+        Rastern<true, Ausschluss>(c, l, anfang, von, bis, pixel);
+    else
+        Rastern<false, Ausschluss>(c, l, anfang, von, bis, pixel);
 }
 
 // Pixel coordinates of step i.
@@ -108,6 +137,77 @@ TPoint PunktBei(const TLinie& l, i64 i) {
     const i64 x = l.x0 + l.sx * (l.xHaupt ? i : m);
     const i64 y = l.y0 + l.sy * (l.xHaupt ? m : i);
     return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+}
+
+// The pixels of the short lines, at most Kachel steps along either axis, as
+// offsets from the first pixel in a canvas of one row length. Chain links and
+// crosses are all such lines, and a few hundred shapes repeat thousands of
+// times per pass.
+class TStrichFormen {
+  public:
+    static constexpr i64 Reichweite = TCanvas::Kachel;
+
+    struct TForm {
+        std::int32_t breite = -1; // row length of the offsets; -1 before the first use
+        std::int32_t n = 0;
+        std::int32_t xMin = 0, xMax = 0, yMin = 0, yMax = 0; // box of the pixels, from the first
+        std::array<std::int32_t, Reichweite> versatz{};
+    };
+
+    // Precondition: |dx|, |dy| <= Reichweite, not both 0.
+    const TForm& Form(i64 dx, i64 dy, std::int32_t breite) {
+        if (formen_.empty()) formen_.resize((2 * Reichweite + 1) * (2 * Reichweite + 1));
+        TForm& f = formen_[static_cast<std::size_t>((dx + Reichweite) * (2 * Reichweite + 1) + dy +
+                                                    Reichweite)];
+        if (f.breite != breite) Bilden(f, dx, dy, breite);
+        return f;
+    }
+
+  private:
+    static void Bilden(TForm& f, i64 dx, i64 dy, std::int32_t breite) {
+        const TLinie l{0,
+                       0,
+                       dx < 0 ? -1 : 1,
+                       dy < 0 ? -1 : 1,
+                       std::abs(dx) >= std::abs(dy),
+                       std::max(std::abs(dx), std::abs(dy)),
+                       std::min(std::abs(dx), std::abs(dy))};
+        f = TForm{};
+        f.breite = breite;
+        f.n = static_cast<std::int32_t>(l.amaj);
+        for (i64 i = 0; i < l.amaj; ++i) {
+            const TPoint p = PunktBei(l, i);
+            f.versatz[static_cast<std::size_t>(i)] = p.X + p.Y * breite;
+            f.xMin = std::min(f.xMin, p.X);
+            f.xMax = std::max(f.xMax, p.X);
+            f.yMin = std::min(f.yMin, p.Y);
+            f.yMax = std::max(f.yMax, p.Y);
+        }
+    }
+
+    std::vector<TForm> formen_;
+};
+
+TStrichFormen& Strichformen() {
+    static TStrichFormen formen;
+    return formen;
+}
+
+// A short line whose pixels all lie on the surface, none excluded: the same
+// stores in the same order as Rastern, and the same damage (one stretch).
+template <bool Mitschnitt>
+void Stempeln(TCanvas& c, const TStrichFormen::TForm& f, std::int32_t x, std::int32_t y,
+              std::uint32_t pixel) {
+    std::uint32_t* const p = c.Zeile(y) + x;
+    std::uint32_t unterschied = 0;
+    for (std::int32_t i = 0; i < f.n; ++i) {
+        std::uint32_t* const q = p + f.versatz[static_cast<std::size_t>(i)];
+        unterschied |= *q ^ pixel;
+        *q = pixel;
+        if constexpr (Mitschnitt)
+            c.Spur()->push_back({static_cast<std::uint32_t>(q - c.Zeile(0)), pixel});
+    }
+    if (unterschied) c.BeschaedigenKlein(x + f.xMin, y + f.yMin, x + f.xMax, y + f.yMax);
 }
 
 // Clamps a column to where a span can still reach the surface.
@@ -173,11 +273,59 @@ void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
         if (dx > 0)
             c.Spanne(a.Y, Spalte(c, a.X), Spalte(c, X), pixel);
         else
-            c.Spanne(a.Y, Spalte(c, static_cast<i64>(X) + 1), Spalte(c, static_cast<i64>(a.X) + 1), pixel);
+            c.Spanne(a.Y, Spalte(c, static_cast<i64>(X) + 1), Spalte(c, static_cast<i64>(a.X) + 1),
+                     pixel);
         return;
     }
-    TLinie l{a.X, a.Y, dx < 0 ? -1 : 1, dy < 0 ? -1 : 1, std::abs(dx) >= std::abs(dy),
-             std::max(std::abs(dx), std::abs(dy)), std::min(std::abs(dx), std::abs(dy))};
+    // Every pixel lies in the box of the two end points.
+    const i64 links = std::min(a.X, X), rechts = std::max(a.X, X);
+    const i64 oben = std::min(a.Y, Y), unten = std::max(a.Y, Y);
+    if (rechts < 0 || links >= c.Breite() || unten < 0 || oben >= c.Hoehe()) return;
+    const bool spur = c.Spur() != nullptr;
+    // A line between two points of the surface lies on it whole; when their
+    // box also misses the excluded rectangles, nothing needs clipping. Chain
+    // links and the grid are almost all such lines.
+    const bool frei =
+        links >= 0 && rechts < c.Breite() && oben >= 0 && unten < c.Hoehe() &&
+        (c.Ausschluesse().empty() ||
+         !c.BeruehrtAusschluss({static_cast<std::int32_t>(links), static_cast<std::int32_t>(oben),
+                                static_cast<std::int32_t>(rechts + 1),
+                                static_cast<std::int32_t>(unten + 1)}));
+    if (frei) {
+        constexpr i64 R = TStrichFormen::Reichweite;
+        TStrichFormen& formen = Strichformen();
+        if (std::abs(dx) <= R && std::abs(dy) <= R) {
+            const TStrichFormen::TForm& form = formen.Form(dx, dy, c.Breite());
+            spur ? Stempeln<true>(c, form, a.X, a.Y, pixel)
+                 : Stempeln<false>(c, form, a.X, a.Y, pixel);
+            return;
+        }
+        if (dx == 0) {
+            // A column: every stretch but the last has the same shape.
+            const i64 sy = dy < 0 ? -1 : 1;
+            std::int32_t y = a.Y;
+            for (i64 rest = std::abs(dy); rest > 0; rest -= R) {
+                const i64 n = std::min(rest, R);
+                const TStrichFormen::TForm& form = formen.Form(0, sy * n, c.Breite());
+                spur ? Stempeln<true>(c, form, a.X, y, pixel)
+                     : Stempeln<false>(c, form, a.X, y, pixel);
+                y += static_cast<std::int32_t>(sy * n);
+            }
+            return;
+        }
+    }
+    const TLinie l{a.X,
+                   a.Y,
+                   dx < 0 ? -1 : 1,
+                   dy < 0 ? -1 : 1,
+                   std::abs(dx) >= std::abs(dy),
+                   std::max(std::abs(dx), std::abs(dy)),
+                   std::min(std::abs(dx), std::abs(dy))};
+    if (frei) {
+        Rastern<false>(c, l, l.xHaupt ? TAnfang{l.x0, l.y0, l.amaj} : TAnfang{l.y0, l.x0, l.amaj},
+                       0, l.amaj, pixel);
+        return;
+    }
     const int sHaupt = l.xHaupt ? l.sx : l.sy, sNeben = l.xHaupt ? l.sy : l.sx;
     const i64 hauptGrenze = l.xHaupt ? c.Breite() : c.Hoehe();
     const i64 nebenGrenze = l.xHaupt ? c.Hoehe() : c.Breite();
@@ -189,11 +337,10 @@ void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
     const TPoint p0 = PunktBei(l, von), p1 = PunktBei(l, bis - 1);
     const TRect huelle{std::min(p0.X, p1.X), std::min(p0.Y, p1.Y), std::max(p0.X, p1.X) + 1,
                        std::max(p0.Y, p1.Y) + 1};
-    const bool ausschluss = c.BeruehrtAusschluss(huelle);
-    if (c.Spur())
-        ausschluss ? Rastern<true, true>(c, l, von, bis, pixel) : Rastern<true, false>(c, l, von, bis, pixel);
+    if (c.BeruehrtAusschluss(huelle))
+        Rastern<true>(c, l, AnfangBei(l, von), von, bis, pixel);
     else
-        ausschluss ? Rastern<false, true>(c, l, von, bis, pixel) : Rastern<false, false>(c, l, von, bis, pixel);
+        Rastern<false>(c, l, AnfangBei(l, von), von, bis, pixel);
 }
 
 void Ellipse(TCanvas& c, std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+
 namespace ifeld {
 namespace {
 
@@ -51,6 +54,47 @@ TEST(Schaden, MergesTilesIntoFewRectangles) {
     MoveTo(c, 10, 0);
     LineTo(c, 10, 70);
     EXPECT_EQ(c.SchadenNehmen(), (std::vector<TRect>{{0, 0, 32, 70}, {64, 0, 96, 70}}));
+}
+
+TEST(Schaden, LinesDamageTheTilesOfTheirPixelsAndNoOthers) {
+    // Random lines of every length on white: each tile holding a drawn pixel
+    // is damaged, and no tile beyond the box of the drawn pixels.
+    std::mt19937 zufall(99);
+    std::uniform_int_distribution<std::int32_t> koordinate(-30, 160);
+    for (int fall = 0; fall < 3000; ++fall) {
+        TCanvas c(128, 128);
+        c.SchadenNehmen();
+        const std::int32_t x0 = koordinate(zufall), y0 = koordinate(zufall);
+        const std::int32_t x1 = koordinate(zufall), y1 = koordinate(zufall);
+        MoveTo(c, x0, y0);
+        LineTo(c, x1, y1);
+        std::array<std::array<bool, 4>, 4> gezeichnet{}, beschaedigt{};
+        TRect kasten{128, 128, -1, -1};
+        for (std::int32_t y = 0; y < 128; ++y)
+            for (std::int32_t x = 0; x < 128; ++x)
+                if (c.FarbeBei(x, y) != clWhite) {
+                    gezeichnet[y / 32][x / 32] = true;
+                    kasten = {std::min(kasten.Left, x), std::min(kasten.Top, y),
+                              std::max(kasten.Right, x + 1), std::max(kasten.Bottom, y + 1)};
+                }
+        for (const TRect& r : c.SchadenNehmen())
+            for (std::int32_t ty = r.Top / 32; ty < (r.Bottom + 31) / 32; ++ty)
+                for (std::int32_t tx = r.Left / 32; tx < (r.Right + 31) / 32; ++tx)
+                    beschaedigt[ty][tx] = true;
+        for (std::int32_t ty = 0; ty < 4; ++ty)
+            for (std::int32_t tx = 0; tx < 4; ++tx) {
+                const bool imKasten = !kasten.Leer() && tx * 32 < kasten.Right &&
+                                      kasten.Left < tx * 32 + 32 && ty * 32 < kasten.Bottom &&
+                                      kasten.Top < ty * 32 + 32;
+                if (gezeichnet[ty][tx]) {
+                    EXPECT_TRUE(beschaedigt[ty][tx]) << tx << "," << ty;
+                }
+                if (!imKasten) {
+                    EXPECT_FALSE(beschaedigt[ty][tx]) << tx << "," << ty;
+                }
+            }
+        ASSERT_FALSE(HasFailure()) << "(" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ")";
+    }
 }
 
 TEST(Schaden, ExcludedPixelsAreNoDamage) {

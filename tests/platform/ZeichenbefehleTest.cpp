@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace ifeld {
@@ -60,6 +61,42 @@ TEST(LineTo, SteepLinesAndEveryDirection) {
                                     ".gg....",
                                     ".......",
                                     "....ggg"}));
+}
+
+TEST(LineTo, StoresThePixelsNearestTheIdealLineFromStartToEnd) {
+    // Every direction and every length up to beyond one tile (short strokes,
+    // columns and long lines take different ways through the rasterizer): the
+    // recorded stores step from the start one major unit at a time, and each
+    // lies nearest the ideal line, a half rounding away from the start. Rows
+    // are stored left to right whatever their direction.
+    for (std::int32_t dx = -40; dx <= 40; ++dx)
+        for (std::int32_t dy = -40; dy <= 40; ++dy) {
+            if (dx == 0 && dy == 0) continue;
+            TCanvas c(100, 100);
+            std::vector<TSpeicherung> spur;
+            c.Mitschneiden(&spur);
+            MoveTo(c, 50, 50);
+            LineTo(c, 50 + dx, 50 + dy);
+            if (dy == 0 && dx < 0) std::reverse(spur.begin(), spur.end());
+            const bool xHaupt = std::abs(dx) >= std::abs(dy);
+            const std::int64_t amaj = std::max(std::abs(dx), std::abs(dy));
+            const std::int64_t amin = std::min(std::abs(dx), std::abs(dy));
+            ASSERT_EQ(static_cast<std::int64_t>(spur.size()), amaj) << dx << "," << dy;
+            for (std::int64_t i = 0; i < amaj; ++i) {
+                const std::int64_t index = spur[i].Index;
+                const std::int64_t x = index % 100 - 50, y = index / 100 - 50;
+                const std::int64_t haupt = xHaupt ? x : y, neben = xHaupt ? y : x;
+                const std::int64_t sHaupt = (xHaupt ? dx : dy) < 0 ? -1 : 1;
+                const std::int64_t sNeben = (xHaupt ? dy : dx) < 0 ? -1 : 1;
+                ASSERT_EQ(haupt, sHaupt * i) << dx << "," << dy << " step " << i;
+                // Offset from the ideal line in units of 1 / amaj pixel.
+                const std::int64_t abstand = sNeben * neben * amaj - i * amin;
+                ASSERT_LE(2 * std::abs(abstand), amaj) << dx << "," << dy << " step " << i;
+                if (2 * std::abs(abstand) == amaj) {
+                    ASSERT_GT(abstand, 0) << dx << "," << dy << " step " << i;
+                }
+            }
+        }
 }
 
 TEST(Ellipse, IsInscribedInItsRectangleOutlinedAndFilledWhite) {
