@@ -56,6 +56,9 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
     ScrBarLambda->setValue(100);
     ScrBarLambda->hide();
     ScrBarLambda->installEventFilter(this);
+    // The mouse over a control is the control's, also what it ignores (the
+    // memo ignores the right button): nothing may reach the field beneath.
+    ScrBarLambda->setAttribute(Qt::WA_NoMousePropagation);
 
     MemoInfo = new QPlainTextEdit(Feld);
     MemoInfo->setPlainText(HilfeText().join(QLatin1Char('\n')));
@@ -64,6 +67,7 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
     MemoInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MemoInfo->hide();
     MemoInfo->viewport()->installEventFilter(this);
+    MemoInfo->setAttribute(Qt::WA_NoMousePropagation);
     setTabOrder(ScrBarLambda, MemoInfo);
 
     Menu = menuBar();

@@ -1,0 +1,76 @@
+// The memo and the scroll bar lie on the field: the mouse over them belongs to
+// them, whatever they make of it, and never reaches the field's handlers.
+
+#include "model/TBildTabelle.h"
+#include "window/TFeld.h"
+#include "window/TFrmIntFeld.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ifeld;
+
+class VerdeckteMausTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TFrmIntFeld> form;
+
+private slots:
+    void init() {
+        form = std::make_unique<TFrmIntFeld>();
+        form->setGeometry(0, 0, 800, 600);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(form->Initialisiert(), 1000);
+        form->TimerAlfaZaehler->stop();
+        form->MenuAnhalten->trigger();
+        form->MenuInfo->trigger();
+        QCursor::setPos(-20000, -20000);
+        QCoreApplication::processEvents();
+    }
+    void cleanup() { form.reset(); }
+
+    void pressesOnAControlStayWithIt_data() {
+        QTest::addColumn<bool>("memo");
+        QTest::addColumn<Qt::MouseButton>("knopf");
+        for (const bool memo : {true, false})
+            for (const Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+                QTest::addRow("%s, %s button", memo ? "memo" : "scroll bar",
+                              b == Qt::LeftButton    ? "left"
+                              : b == Qt::RightButton ? "right"
+                                                     : "middle")
+                    << memo << b;
+    }
+
+    // A press anywhere else would place an entry, or with an entry marked
+    // drag or delete it.
+    void pressesOnAControlStayWithIt() {
+        QFETCH(bool, memo);
+        QFETCH(Qt::MouseButton, knopf);
+        QWidget* control = memo ? form->MemoInfo->viewport() : static_cast<QWidget*>(form->ScrBarLambda);
+        const QPoint aufFeld = control->mapTo(form->Feld, control->rect().center());
+        QCOMPARE(form->Feld->childAt(aufFeld), control);
+
+        QTest::mousePress(control, knopf, {}, control->rect().center());
+        QTest::mouseMove(control, control->rect().center() + QPoint(3, 1));
+        QTest::mouseRelease(control, knopf, {}, control->rect().center() + QPoint(3, 1));
+        QCoreApplication::processEvents();
+        QCOMPARE(FreierPlatz(), 1);
+        QCOMPARE(form->Modus, mdQuelle);
+        QCOMPARE(form->AktIndex, 0);
+    }
+
+    void aMoveOverTheMemoMarksNothingBeneathIt() {
+        const QPoint p = form->MemoInfo->geometry().center();
+        Init(Bilder[1], {p.x(), p.y()}, zaQuelle);
+        QTest::mouseMove(form->Feld, p); // the pointer arrives over the memo
+        QCOMPARE(form->Tag, 0);
+        QCOMPARE(form->Feld->cursor().shape(), Qt::ArrowCursor);
+    }
+};
+
+QTEST_MAIN(VerdeckteMausTest)
+#include "VerdeckteMausTest.moc"
