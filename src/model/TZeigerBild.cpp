@@ -11,10 +11,6 @@ void Init(TZeigerBild& Bild, TPoint P, TZeigerArt Art) {
     Bild.Art = Art;
 }
 
-bool IstGesetzt(const TZeigerBild& Bild) { return Bild.Art == zaQuelle || Bild.Art == zaZiel; }
-
-bool IstQuelle(const TZeigerBild& Bild) { return Bild.Art == zaQuelle; }
-
 bool Trifft(const TZeigerBild& Bild, std::int32_t X, std::int32_t Y) {
     // 32-bit arithmetic as the model defines it; squares and sum wrap.
     const auto dy = static_cast<std::uint32_t>(Wrap32(static_cast<std::int64_t>(Bild.Ort.Y) - Y));

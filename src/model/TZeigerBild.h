@@ -20,8 +20,8 @@ public:
 
 // Ort := P, Radius := 5, AltWinkel := 0, Art := the given kind.
 void Init(TZeigerBild& Bild, TPoint P, TZeigerArt Art);
-bool IstGesetzt(const TZeigerBild& Bild);
-bool IstQuelle(const TZeigerBild& Bild);
+inline bool IstGesetzt(const TZeigerBild& Bild) { return Bild.Art == zaQuelle || Bild.Art == zaZiel; }
+inline bool IstQuelle(const TZeigerBild& Bild) { return Bild.Art == zaQuelle; }
 // True when (X, Y) lies strictly closer than Radius to Ort.
 bool Trifft(const TZeigerBild& Bild, std::int32_t X, std::int32_t Y);
 

@@ -1,6 +1,7 @@
 #include "picture/Zeichnen.h"
 
 #include "model/TSpitzenTabelle.h"
+#include "model/TVerzoegerungsSpeicher.h"
 #include "platform/Zeichenbefehle.h"
 
 #include <array>
@@ -15,6 +16,21 @@ std::int32_t Minus(std::int32_t a, std::int32_t b) { return Wrap32(static_cast<s
 TSpitzenTabelle& Spitzen() {
     static TSpitzenTabelle tabelle(ZeigerLaenge);
     return tabelle;
+}
+
+static_assert(TVerzoegerungsSpeicher::Zeilen >= MaxZeiger && TVerzoegerungsSpeicher::Spalten >= MaxZeiger);
+
+TVerzoegerungsSpeicher& Verzoegerungen() {
+    static TVerzoegerungsSpeicher speicher;
+    return speicher;
+}
+
+// The slot holding the entry, counted from 0, which keeps its lags apart
+// from those of other targets; 0 for an entry outside the table.
+std::int32_t Zeile(const TZeigerBild& bild) {
+    for (std::int32_t k = 1; k <= MaxZeiger; ++k)
+        if (Bilder.Eintrag(k) == &bild) return k - 1;
+    return 0;
 }
 
 void Kreuz(TCanvas& c, const TZeigerBild& bild, TPoint P, TColor Farbe, bool Sichtbar) {
@@ -56,8 +72,11 @@ void ZielKette(TCanvas& c, TZeigerBild& bild, std::int32_t Laenge, std::int32_t 
     // Phase(W, Ort, Quelle) = W - lag: one lag per source serves both halves.
     std::array<std::int32_t, MaxZeiger> lag;
     std::size_t quellen = 0;
+    TVerzoegerungsSpeicher& speicher = Verzoegerungen();
+    const std::int32_t zeile = Zeile(bild);
     for (std::int32_t k = 1; k <= MaxZeiger; ++k)
-        if (IstQuelle(Bilder[k])) lag[quellen++] = Verzoegerung(bild.Ort, Bilder[k].Ort);
+        if (IstQuelle(Bilder[k]))
+            lag[quellen++] = speicher.Verzoegerung(zeile, k - 1, bild.Ort, Bilder[k].Ort);
 
     TPoint P = bild.Ort;
     for (std::size_t j = 0; j < quellen; ++j) Strich(c, P, Laenge, Minus(bild.AltWinkel, lag[j]), clWhite);

@@ -199,9 +199,13 @@ template <bool Mitschnitt>
 void Stempeln(TCanvas& c, const TStrichFormen::TForm& f, std::int32_t x, std::int32_t y,
               std::uint32_t pixel) {
     std::uint32_t* const p = c.Zeile(y) + x;
+    // Locals, so that the pixel stores cannot be taken to change them.
+    const std::int32_t* const versatz = f.versatz.data();
+    const std::int32_t n = f.n;
     std::uint32_t unterschied = 0;
-    for (std::int32_t i = 0; i < f.n; ++i) {
-        std::uint32_t* const q = p + f.versatz[static_cast<std::size_t>(i)];
+#pragma GCC unroll 4
+    for (std::int32_t i = 0; i < n; ++i) {
+        std::uint32_t* const q = p + versatz[i];
         unterschied |= *q ^ pixel;
         *q = pixel;
         if constexpr (Mitschnitt)
@@ -291,28 +295,12 @@ void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
          !c.BeruehrtAusschluss({static_cast<std::int32_t>(links), static_cast<std::int32_t>(oben),
                                 static_cast<std::int32_t>(rechts + 1),
                                 static_cast<std::int32_t>(unten + 1)}));
-    if (frei) {
-        constexpr i64 R = TStrichFormen::Reichweite;
-        TStrichFormen& formen = Strichformen();
-        if (std::abs(dx) <= R && std::abs(dy) <= R) {
-            const TStrichFormen::TForm& form = formen.Form(dx, dy, c.Breite());
-            spur ? Stempeln<true>(c, form, a.X, a.Y, pixel)
-                 : Stempeln<false>(c, form, a.X, a.Y, pixel);
-            return;
-        }
-        if (dx == 0) {
-            // A column: every stretch but the last has the same shape.
-            const i64 sy = dy < 0 ? -1 : 1;
-            std::int32_t y = a.Y;
-            for (i64 rest = std::abs(dy); rest > 0; rest -= R) {
-                const i64 n = std::min(rest, R);
-                const TStrichFormen::TForm& form = formen.Form(0, sy * n, c.Breite());
-                spur ? Stempeln<true>(c, form, a.X, y, pixel)
-                     : Stempeln<false>(c, form, a.X, y, pixel);
-                y += static_cast<std::int32_t>(sy * n);
-            }
-            return;
-        }
+    constexpr i64 R = TStrichFormen::Reichweite;
+    TStrichFormen& formen = Strichformen();
+    if (frei && std::abs(dx) <= R && std::abs(dy) <= R) {
+        const TStrichFormen::TForm& form = formen.Form(dx, dy, c.Breite());
+        spur ? Stempeln<true>(c, form, a.X, a.Y, pixel) : Stempeln<false>(c, form, a.X, a.Y, pixel);
+        return;
     }
     const TLinie l{a.X,
                    a.Y,
@@ -321,26 +309,41 @@ void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
                    std::abs(dx) >= std::abs(dy),
                    std::max(std::abs(dx), std::abs(dy)),
                    std::min(std::abs(dx), std::abs(dy))};
-    if (frei) {
-        Rastern<false>(c, l, l.xHaupt ? TAnfang{l.x0, l.y0, l.amaj} : TAnfang{l.y0, l.x0, l.amaj},
-                       0, l.amaj, pixel);
+    // The steps [von, bis) that lie on the surface.
+    i64 von = 0, bis = l.amaj;
+    bool ausschluss = false;
+    if (!frei) {
+        const int sHaupt = l.xHaupt ? l.sx : l.sy, sNeben = l.xHaupt ? l.sy : l.sx;
+        const i64 hauptGrenze = l.xHaupt ? c.Breite() : c.Hoehe();
+        const i64 nebenGrenze = l.xHaupt ? c.Hoehe() : c.Breite();
+        const auto [h0, h1] = HauptBereich(l.xHaupt ? l.x0 : l.y0, sHaupt, 0, hauptGrenze);
+        const auto [n0, n1] = NebenBereich(l, l.xHaupt ? l.y0 : l.x0, sNeben, 0, nebenGrenze);
+        von = static_cast<i64>(std::max<i128>({0, h0, n0}));
+        bis = static_cast<i64>(std::min<i128>({l.amaj, h1, n1}));
+        if (von >= bis) return;
+        const TPoint p0 = PunktBei(l, von), p1 = PunktBei(l, bis - 1);
+        ausschluss = c.BeruehrtAusschluss({std::min(p0.X, p1.X), std::min(p0.Y, p1.Y),
+                                           std::max(p0.X, p1.X) + 1, std::max(p0.Y, p1.Y) + 1});
+    }
+    if (dx == 0 && !ausschluss) {
+        // A column, such as a grid line: its stretches from step von on all
+        // have the shape of the longest short line, but the last.
+        std::int32_t y = static_cast<std::int32_t>(a.Y + l.sy * von);
+        for (i64 rest = bis - von; rest > 0; rest -= R) {
+            const i64 n = std::min(rest, R);
+            const TStrichFormen::TForm& form = formen.Form(0, l.sy * n, c.Breite());
+            spur ? Stempeln<true>(c, form, a.X, y, pixel) : Stempeln<false>(c, form, a.X, y, pixel);
+            y += static_cast<std::int32_t>(l.sy * n);
+        }
         return;
     }
-    const int sHaupt = l.xHaupt ? l.sx : l.sy, sNeben = l.xHaupt ? l.sy : l.sx;
-    const i64 hauptGrenze = l.xHaupt ? c.Breite() : c.Hoehe();
-    const i64 nebenGrenze = l.xHaupt ? c.Hoehe() : c.Breite();
-    const auto [h0, h1] = HauptBereich(l.xHaupt ? l.x0 : l.y0, sHaupt, 0, hauptGrenze);
-    const auto [n0, n1] = NebenBereich(l, l.xHaupt ? l.y0 : l.x0, sNeben, 0, nebenGrenze);
-    const i64 von = static_cast<i64>(std::max<i128>({0, h0, n0}));
-    const i64 bis = static_cast<i64>(std::min<i128>({l.amaj, h1, n1}));
-    if (von >= bis) return;
-    const TPoint p0 = PunktBei(l, von), p1 = PunktBei(l, bis - 1);
-    const TRect huelle{std::min(p0.X, p1.X), std::min(p0.Y, p1.Y), std::max(p0.X, p1.X) + 1,
-                       std::max(p0.Y, p1.Y) + 1};
-    if (c.BeruehrtAusschluss(huelle))
-        Rastern<true>(c, l, AnfangBei(l, von), von, bis, pixel);
+    const TAnfang anfang = !frei    ? AnfangBei(l, von)
+                           : l.xHaupt ? TAnfang{l.x0, l.y0, l.amaj}
+                                      : TAnfang{l.y0, l.x0, l.amaj};
+    if (ausschluss)
+        Rastern<true>(c, l, anfang, von, bis, pixel);
     else
-        Rastern<false>(c, l, AnfangBei(l, von), von, bis, pixel);
+        Rastern<false>(c, l, anfang, von, bis, pixel);
 }
 
 void Ellipse(TCanvas& c, std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2) {
