@@ -18,7 +18,7 @@ class VerdeckteMausTest : public QObject {
 
     std::unique_ptr<TFrmIntFeld> form;
 
-private slots:
+  private slots:
     void init() {
         form = std::make_unique<TFrmIntFeld>();
         form->setGeometry(0, 0, 800, 600);
@@ -50,7 +50,8 @@ private slots:
     void pressesOnAControlStayWithIt() {
         QFETCH(bool, memo);
         QFETCH(Qt::MouseButton, knopf);
-        QWidget* control = memo ? form->MemoInfo->viewport() : static_cast<QWidget*>(form->ScrBarLambda);
+        QWidget* control =
+            memo ? form->MemoInfo->viewport() : static_cast<QWidget*>(form->ScrBarLambda);
         const QPoint aufFeld = control->mapTo(form->Feld, control->rect().center());
         QCOMPARE(form->Feld->childAt(aufFeld), control);
 
