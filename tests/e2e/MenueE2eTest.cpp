@@ -1,0 +1,144 @@
+// The menu commands through real clicks on the menu bar and its submenus.
+
+#include "XSitzung.h"
+
+#include <thread>
+
+using namespace e2e;
+
+namespace {
+
+// Menu bar captions and their submenu items, as they stand on the screen.
+enum Titel { tNeu, tWellenlaenge, tGitter, tInfo, tBeenden };
+enum Wellenlaenge { wAnhalten, wWeiter };
+enum Gitter { gEin, gAus };
+
+// Field pixels of the scroll bar and the memo: neither the field's white,
+// the grid's silver nor an entry's colour.
+bool Bedienelement(Rgb c) {
+    return c != Weiss && c != Silber && c != Rot && c != Gruen;
+}
+
+// The bounding rectangle, in field coordinates, of the pixels in r that pass.
+Rechteck Umriss(const Bild& b, const Rechteck& r, bool (*passt)(Rgb)) {
+    int l = r.Rechts(), o = r.Unten(), re = r.x, u = r.y;
+    for (int y = r.y; y < r.Unten(); ++y)
+        for (int x = r.x; x < r.Rechts(); ++x)
+            if (passt(b(x, y))) {
+                l = std::min(l, x), o = std::min(o, y), re = std::max(re, x + 1),
+                u = std::max(u, y + 1);
+            }
+    return re > l ? Rechteck{l, o, re - l, u - o} : Rechteck{};
+}
+
+} // namespace
+
+class MenueE2eTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(s.Bereit());
+        ganz = {0, 0, s.Feld().w, s.Feld().h};
+        ASSERT_TRUE(s.WartenBis([&](const Bild& b) {
+            return GitterAbweichungen(b, ganz, 100).empty();
+        })) << s.LetztesAblegen("gitter");
+    }
+    Sitzung s;
+    Rechteck ganz;
+};
+
+struct Skalierung {
+    const char* name;
+    int seitenklicks; // clicks into the trough right of the thumb
+    int pfeilklicks;  // clicks on the right arrow
+    int lambda;
+    friend void PrintTo(const Skalierung& s, std::ostream* o) { *o << s.name; }
+};
+
+class WellenlaengeE2eTest : public MenueE2eTest,
+                            public ::testing::WithParamInterface<Skalierung> {};
+
+TEST_P(WellenlaengeE2eTest, pauseFreezesShowsTheScrollBarAndWeiterDrawsTheNewSpacing) {
+    const Skalierung& p = GetParam();
+    s.Klicken(1600, 900, 1); // a turning phasor, away from the grid check below
+    ASSERT_TRUE(s.WartenBis([](const Bild& b) { return Kreuz(b, 1600, 900, Rot); }));
+    ASSERT_TRUE(s.Menue(tWellenlaenge, 2, wAnhalten));
+
+    Rechteck leiste;
+    ASSERT_TRUE(s.WartenBis([&](const Bild& b) {
+        leiste = Umriss(b, {0, 0, 900, 80}, Bedienelement);
+        return leiste.w > 300 && leiste.h > 8;
+    })) << s.LetztesAblegen("anhalten");
+    EXPECT_LT(leiste.h, 60);
+    // Frozen: the phasor stays where it was.
+    s.Parken();
+    EXPECT_FALSE(s.Aendert(Um(1600, 900, 32), 600ms)) << s.LetztesAblegen("anhalten");
+
+    const int y = s.Feld().y + leiste.y + leiste.h / 2;
+    for (int i = 0; i < p.seitenklicks; ++i)
+        s.Xdotool({"mousemove", std::to_string(s.Feld().x + leiste.Rechts() - leiste.h * 2),
+                   std::to_string(y), "mousedown", "1", "mouseup", "1"});
+    for (int i = 0; i < p.pfeilklicks; ++i)
+        s.Xdotool({"mousemove", std::to_string(s.Feld().x + leiste.Rechts() - leiste.h / 3),
+                   std::to_string(y), "mousedown", "1", "mouseup", "1"});
+    ASSERT_TRUE(s.Menue(tWellenlaenge, 2, wWeiter));
+    s.Parken();
+
+    // Cleared (row and column 0 keep the clearing outline), the scroll bar
+    // gone, the grid at the new spacing.
+    const Rechteck pruefen{1, 1, 1400, s.Feld().h - 1};
+    std::string abweichung;
+    EXPECT_TRUE(s.WartenBis([&](const Bild& b) {
+        return (abweichung = GitterAbweichungen(b, pruefen, p.lambda)).empty();
+    })) << abweichung
+        << "; " << s.LetztesAblegen("weiter");
+    EXPECT_TRUE(s.Aendert(Um(1600, 900, 32)));
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, WellenlaengeE2eTest,
+                         ::testing::Values(Skalierung{"threePageSteps", 3, 0, 400},
+                                           Skalierung{"oneLineStep", 0, 1, 101}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenueE2eTest, ausWipesTheGridAndEInBringsItBack) {
+    ASSERT_TRUE(s.Menue(tGitter, 2, gAus));
+    EXPECT_TRUE(s.WartenBis([&](const Bild& b) { return b.Zaehlen(ganz, Silber) == 0; }))
+        << s.LetztesAblegen("aus");
+    ASSERT_TRUE(s.Menue(tGitter, 2, gEin));
+    EXPECT_TRUE(s.WartenBis([&](const Bild& b) {
+        return GitterAbweichungen(b, ganz, 100).empty();
+    })) << s.LetztesAblegen("ein");
+}
+
+TEST_F(MenueE2eTest, infoShowsTheMemoAndAClickOnItHidesIt) {
+    ASSERT_TRUE(s.Menue(tInfo));
+    Rechteck memo;
+    ASSERT_TRUE(s.WartenBis([&](const Bild& b) {
+        memo = Umriss(b, ganz, Bedienelement);
+        return memo.w > 200 && memo.h > 200 && b.Zaehlen(memo, Tinte) > 500; // its lines of text
+    })) << s.LetztesAblegen("info");
+    EXPECT_LT(memo.w, 900);
+    EXPECT_LT(memo.h, 800);
+
+    s.Klicken(memo.x + memo.w / 2, memo.y + memo.h - 10, 1);
+    s.Parken();
+    // Hidden, and the animation, never stopped, draws the grid where it was.
+    EXPECT_TRUE(s.WartenBis([&](const Bild& b) {
+        return GitterAbweichungen(b, ganz, 100).empty();
+    })) << s.LetztesAblegen("memo");
+}
+
+TEST_F(MenueE2eTest, neuStartenClearsAllEntries) {
+    s.Klicken(300, 200, 1);
+    s.Klicken(500, 300, 3);
+    ASSERT_TRUE(s.WartenBis(
+        [](const Bild& b) { return Kreuz(b, 300, 200, Rot) && Kreuz(b, 500, 300, Gruen); }));
+    ASSERT_TRUE(s.Menue(tNeu));
+    s.Parken();
+    // The clearing rectangle's outline may stay in the outer rows and columns.
+    const Rechteck innen{1, 1, s.Feld().w - 2, s.Feld().h - 2};
+    EXPECT_TRUE(s.WartenBis([&](const Bild& b) {
+        return GitterAbweichungen(b, innen, 100).empty();
+    })) << s.LetztesAblegen("neu");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(GitterAbweichungen(s.Foto(), innen, 100), "");
+}

@@ -1,0 +1,237 @@
+#pragma once
+// End-to-end test support: the real program on its own Xvfb server, driven
+// with real X input (xdotool) and watched through screenshots of the root
+// window (xwd). Every process started here is stopped by its PID when its
+// owner is destroyed, also when a test fails half-way.
+
+#include <gtest/gtest.h>
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+using Frist = std::chrono::milliseconds;
+
+// ---- processes ----
+
+// A child process. The destructor ends a still running child with SIGTERM
+// (SIGKILL after a grace period) and reaps it.
+class Prozess {
+  public:
+    // umgebung: the complete environment of the child, "NAME=wert".
+    // ausgabe: where stdout and stderr go; /dev/null when empty.
+    Prozess(const std::vector<std::string>& argv, const std::vector<std::string>& umgebung,
+            const std::filesystem::path& ausgabe = {}, int weitergabeFd = -1);
+    ~Prozess();
+    Prozess(const Prozess&) = delete;
+    Prozess& operator=(const Prozess&) = delete;
+
+    pid_t Pid() const { return pid_; }
+    // The exit status once the child has ended within the deadline; a child
+    // ended by a signal gives 128 + the signal number.
+    std::optional<int> Warten(Frist frist);
+    void Beenden();
+
+  private:
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+};
+
+struct Ergebnis {
+    int status = -1; // as Prozess::Warten; -1 when it did not end in time
+    std::string ausgabe;
+};
+
+// Runs a command to its end and collects its stdout.
+Ergebnis Ausfuehren(const std::vector<std::string>& argv,
+                    const std::vector<std::string>& umgebung = {}, Frist frist = 60s);
+
+// This process's environment without what could lead a child to another
+// display or platform, with the given entries added.
+std::vector<std::string> Umgebung(const std::vector<std::string>& dazu = {});
+
+// A fresh directory under the system's temporary directory, removed again by
+// the destructor.
+class TempVerzeichnis {
+  public:
+    TempVerzeichnis();
+    ~TempVerzeichnis();
+    TempVerzeichnis(const TempVerzeichnis&) = delete;
+    TempVerzeichnis& operator=(const TempVerzeichnis&) = delete;
+    const std::filesystem::path& Pfad() const { return pfad_; }
+
+  private:
+    std::filesystem::path pfad_;
+};
+
+// ---- X servers ----
+
+// An Xvfb server, 1920x1080x24, on a display number it picks itself.
+class Xvfb {
+  public:
+    Xvfb();
+    const std::string& Display() const { return display_; }
+    // The environment for clients of this server, with the given entries.
+    std::vector<std::string> Umgebung(const std::vector<std::string>& dazu = {}) const;
+
+  private:
+    std::string display_;
+    std::optional<Prozess> server_;
+};
+
+// Openbox on a server, ready once it has announced itself on the root window.
+class Fenstermanager {
+  public:
+    Fenstermanager(const Xvfb& x, const std::filesystem::path& arbeitsVerzeichnis);
+
+  private:
+    std::optional<Prozess> wm_;
+};
+
+// ---- pictures ----
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(Rgb, Rgb) = default;
+};
+std::ostream& operator<<(std::ostream& o, Rgb c);
+
+inline constexpr Rgb Weiss{255, 255, 255};
+inline constexpr Rgb Silber{192, 192, 192};
+inline constexpr Rgb Rot{255, 0, 0};
+inline constexpr Rgb Gruen{0, 128, 0};
+// Text ink: anti-aliased black glyphs contain such pixels; the field never does.
+inline bool Tinte(Rgb c) {
+    return c.r < 90 && c.g < 90 && c.b < 90;
+}
+
+struct Rechteck {
+    int x = 0, y = 0, w = 0, h = 0;
+    int Rechts() const { return x + w; }
+    int Unten() const { return y + h; }
+    bool Enthaelt(int px, int py) const {
+        return px >= x && py >= y && px < Rechts() && py < Unten();
+    }
+};
+
+// A screenshot of the whole screen. Pixel access in field coordinates (the
+// origin being the field's top left pixel) or in screen coordinates.
+class Bild {
+  public:
+    Bild() = default;
+    Bild(int breite, int hoehe, std::vector<std::uint32_t> pixel);
+
+    int Breite() const { return breite_; }
+    int Hoehe() const { return hoehe_; }
+    // Screen coordinates; outside the screen gives black.
+    Rgb Schirm(int x, int y) const;
+    // Field coordinates, relative to Feld's top left corner.
+    Rgb operator()(int x, int y) const { return Schirm(feld.x + x, feld.y + y); }
+    // How many pixels of the field rectangle r have the colour c.
+    int Zaehlen(const Rechteck& r, Rgb c) const;
+    int Zaehlen(const Rechteck& r, const std::function<bool(Rgb)>& passt) const;
+    void SpeichernPpm(const std::filesystem::path& datei) const;
+
+    Rechteck feld; // the field on the screen, once known
+
+  private:
+    int breite_ = 0, hoehe_ = 0;
+    std::vector<std::uint32_t> pixel_; // 0xRRGGBB
+};
+
+// The square around a field point: from x - r to x + r inclusive.
+inline Rechteck Um(int x, int y, int r) {
+    return {x - r, y - r, 2 * r + 1, 2 * r + 1};
+}
+
+// Field pixels of r that differ from a grid of spacing lambda (silver lines
+// at lambda / 4 + i * lambda across, white elsewhere); a short description
+// of the first few, empty when there are none.
+std::string GitterAbweichungen(const Bild& b, const Rechteck& r, int lambda);
+
+// The cross of an entry at field point (x, y): the ten pixels across and
+// down through it.
+bool Kreuz(const Bild& b, int x, int y, Rgb farbe);
+
+// A run of columns (or rows) holding text ink, [anfang, ende).
+struct Spanne {
+    int anfang = 0, ende = 0;
+    int Mitte() const { return (anfang + ende) / 2; }
+    int Laenge() const { return ende - anfang; }
+};
+// The runs of ink along x (spalten true) or y of a screen rectangle, runs
+// closer than luecke pixels joined.
+std::vector<Spanne> Tintenlaeufe(const Bild& b, const Rechteck& schirm, bool spalten, int luecke);
+
+// ---- the program ----
+
+// An Xvfb (and window manager) with the program on it.
+class Sitzung {
+  public:
+    // programm: the executable, the build's when empty.
+    explicit Sitzung(bool mitFenstermanager = false, const std::string& programm = {});
+    ~Sitzung();
+
+    // Waits until the window fills the screen and its start-up grid shows,
+    // and finds the field on the screen. Every field method needs it.
+    ::testing::AssertionResult Bereit(Frist frist = 20s);
+
+    const Rechteck& Feld() const { return feld_; }
+    // The menu bar on the screen.
+    const Rechteck& Menueleiste() const { return leiste_; }
+    Bild Foto() const;
+    // Takes screenshots until the condition holds for one; the last one
+    // stays in Letztes() for the failure message.
+    bool WartenBis(const std::function<bool(const Bild&)>& bedingung, Frist frist = 10s);
+    const Bild& Letztes() const { return letztes_; }
+    // True when the field rectangle r changes within the deadline.
+    bool Aendert(const Rechteck& r, Frist frist = 3s);
+    // Keeps the last screenshot as a PPM file beside the test's output and
+    // names it; for failure messages.
+    std::string LetztesAblegen(const std::string& name) const;
+
+    // Real input; field coordinates, buttons 1 left, 2 middle, 3 right.
+    void Xdotool(const std::vector<std::string>& befehle) const;
+    void Bewegen(int x, int y) const;
+    void Druecken(int knopf) const;
+    void Loslassen(int knopf) const;
+    // A move to the point (from a neighbouring pixel, so that it is
+    // reported even where the pointer already is), press and release.
+    void Klicken(int x, int y, int knopf) const;
+    void Taste(const std::string& name) const;
+    // The pointer somewhere it hides nothing that a test looks at.
+    void Parken() const;
+
+    // The menu bar's captions as found on the screen, in screen columns.
+    std::vector<Spanne> Titel(const Bild& b) const;
+    // Opens menu bar caption `titel` (from 0) by a click; with a submenu of
+    // `eintraege` items, clicks item `eintrag` (from 0) at its place on the
+    // screen.
+    ::testing::AssertionResult Menue(int titel, int eintraege = 0, int eintrag = 0);
+
+    // Visible top-level windows named exactly `name`, with their outer
+    // rectangles on the screen.
+    std::vector<std::pair<std::string, Rechteck>> Fenster(const std::string& name) const;
+    // The program's exit status once it ended within the deadline.
+    std::optional<int> Ende(Frist frist);
+    pid_t Pid() const { return programm_->Pid(); }
+
+  private:
+    TempVerzeichnis temp_;
+    Xvfb x_;
+    std::optional<Fenstermanager> wm_;
+    std::optional<Prozess> programm_;
+    Rechteck feld_, leiste_;
+    Bild letztes_;
+};
+
+} // namespace e2e
