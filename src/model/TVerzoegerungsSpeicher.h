@@ -19,7 +19,8 @@ public:
     // any cell may serve any pair, a fixed cell per pair only saves work.
     // Preconditions: 0 <= zeile < Zeilen, 0 <= spalte < Spalten, Lambda >= 1.
     std::int32_t Verzoegerung(std::int32_t zeile, std::int32_t spalte, TPoint Ziel, TPoint Quelle) {
-        Zelle& z = zellen_[static_cast<std::size_t>(zeile) * Spalten + static_cast<std::size_t>(spalte)];
+        Zelle& z =
+            zellen_[static_cast<std::size_t>(zeile) * Spalten + static_cast<std::size_t>(spalte)];
         if (z.lambda != Lambda || z.ziel != Ziel || z.quelle != Quelle) Berechnen(z, Ziel, Quelle);
         return z.verzoegerung;
     }

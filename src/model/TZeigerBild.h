@@ -20,7 +20,9 @@ public:
 
 // Ort := P, Radius := 5, AltWinkel := 0, Art := the given kind.
 void Init(TZeigerBild& Bild, TPoint P, TZeigerArt Art);
-inline bool IstGesetzt(const TZeigerBild& Bild) { return Bild.Art == zaQuelle || Bild.Art == zaZiel; }
+inline bool IstGesetzt(const TZeigerBild& Bild) {
+    return Bild.Art == zaQuelle || Bild.Art == zaZiel;
+}
 inline bool IstQuelle(const TZeigerBild& Bild) { return Bild.Art == zaQuelle; }
 // True when (X, Y) lies strictly closer than Radius to Ort.
 bool Trifft(const TZeigerBild& Bild, std::int32_t X, std::int32_t Y);

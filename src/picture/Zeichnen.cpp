@@ -18,7 +18,8 @@ TSpitzenTabelle& Spitzen() {
     return tabelle;
 }
 
-static_assert(TVerzoegerungsSpeicher::Zeilen >= MaxZeiger && TVerzoegerungsSpeicher::Spalten >= MaxZeiger);
+static_assert(TVerzoegerungsSpeicher::Zeilen >= MaxZeiger &&
+              TVerzoegerungsSpeicher::Spalten >= MaxZeiger);
 
 TVerzoegerungsSpeicher& Verzoegerungen() {
     static TVerzoegerungsSpeicher speicher;

@@ -93,6 +93,12 @@ public:
         unten[spalte(xErst)] = unten[spalte(xLetzt)] = 1;
         beschaedigt_ = true;
     }
+    // Marks the tile of the pixel (x, y), which lies on the surface.
+    void BeschaedigenBei(std::int32_t x, std::int32_t y) {
+        kachelSchaden_[static_cast<std::size_t>(y) / Kachel * static_cast<std::size_t>(kachelnX_) +
+                       static_cast<std::size_t>(x) / Kachel] = 1;
+        beschaedigt_ = true;
+    }
     bool Unversehrt() const { return !beschaedigt_; }
     // The changed area since the last call, as few rectangles (whole tiles,
     // clipped to the surface); forgets it. The vector lives until the next call.

@@ -144,14 +144,16 @@ TPoint PunktBei(const TLinie& l, i64 i) {
 // crosses are all such lines, and a few hundred shapes repeat thousands of
 // times per pass.
 class TStrichFormen {
-  public:
+public:
     static constexpr i64 Reichweite = TCanvas::Kachel;
 
     struct TForm {
         std::int32_t breite = -1; // row length of the offsets; -1 before the first use
         std::int32_t n = 0;
         std::int32_t xMin = 0, xMax = 0, yMin = 0, yMax = 0; // box of the pixels, from the first
-        std::array<std::int32_t, Reichweite> versatz{};
+        // From each pixel to the next, the first from the first: pointer-sized,
+        // so that a step is one addition.
+        std::array<std::ptrdiff_t, Reichweite> schritt{};
     };
 
     // Precondition: |dx|, |dy| <= Reichweite, not both 0.
@@ -163,7 +165,7 @@ class TStrichFormen {
         return f;
     }
 
-  private:
+private:
     static void Bilden(TForm& f, i64 dx, i64 dy, std::int32_t breite) {
         const TLinie l{0,
                        0,
@@ -175,9 +177,12 @@ class TStrichFormen {
         f = TForm{};
         f.breite = breite;
         f.n = static_cast<std::int32_t>(l.amaj);
+        std::ptrdiff_t vorher = 0;
         for (i64 i = 0; i < l.amaj; ++i) {
             const TPoint p = PunktBei(l, i);
-            f.versatz[static_cast<std::size_t>(i)] = p.X + p.Y * breite;
+            const std::ptrdiff_t versatz = p.X + static_cast<std::ptrdiff_t>(p.Y) * breite;
+            f.schritt[static_cast<std::size_t>(i)] = versatz - vorher;
+            vorher = versatz;
             f.xMin = std::min(f.xMin, p.X);
             f.xMax = std::max(f.xMax, p.X);
             f.yMin = std::min(f.yMin, p.Y);
@@ -198,14 +203,14 @@ TStrichFormen& Strichformen() {
 template <bool Mitschnitt>
 void Stempeln(TCanvas& c, const TStrichFormen::TForm& f, std::int32_t x, std::int32_t y,
               std::uint32_t pixel) {
-    std::uint32_t* const p = c.Zeile(y) + x;
+    std::uint32_t* q = c.Zeile(y) + x;
     // Locals, so that the pixel stores cannot be taken to change them.
-    const std::int32_t* const versatz = f.versatz.data();
+    const std::ptrdiff_t* const schritt = f.schritt.data();
     const std::int32_t n = f.n;
     std::uint32_t unterschied = 0;
 #pragma GCC unroll 4
     for (std::int32_t i = 0; i < n; ++i) {
-        std::uint32_t* const q = p + versatz[i];
+        q += schritt[i];
         unterschied |= *q ^ pixel;
         *q = pixel;
         if constexpr (Mitschnitt)
@@ -236,25 +241,43 @@ TReihe EllipsenReihe(i64 w, i64 h, i64 zeile) {
             static_cast<i64>(std::floor((static_cast<long double>(w) + halb - 1) / 2))};
 }
 
-// The spans of the last small ellipse shape, so that repeated discs of one
-// size cost no square roots.
+// The stores of one row of an ellipse, relative to its box: the pen over
+// [l, fuell), white over [fuell, rand), the pen over [rand, r). The row's
+// inside pixels whose 4-neighbours are all inside are filled, the rest are
+// the outline; a row whose neighbours are not both inside is all outline.
+struct TEllipsenZeile {
+    i64 l = 0, fuell = 0, rand = 0, r = 0; // no pixels when l == r
+};
+
+TEllipsenZeile EllipsenZeile(TReihe o, TReihe s, TReihe u) {
+    if (s.l > s.r) return {};
+    const i64 il = std::max({s.l + 1, o.l, u.l}), ir = std::min({s.r - 1, o.r, u.r});
+    if (o.l > o.r || u.l > u.r || il > ir) return {s.l, s.r + 1, s.r + 1, s.r + 1};
+    return {s.l, il, ir + 1, s.r + 1};
+}
+
+// The rows of the last small ellipse shape, so that repeated discs of one
+// size cost no square roots and no neighbour comparisons.
 class TEllipsenForm {
 public:
-    TReihe Reihe(i64 w, i64 h, i64 zeile) {
-        if (h > 512) return EllipsenReihe(w, h, zeile);
+    TEllipsenZeile Zeile(i64 w, i64 h, i64 zeile) {
+        if (h > 512)
+            return EllipsenZeile(EllipsenReihe(w, h, zeile - 1), EllipsenReihe(w, h, zeile),
+                                 EllipsenReihe(w, h, zeile + 1));
         if (w != w_ || h != h_) {
             w_ = w;
             h_ = h;
-            reihen_.clear();
-            for (i64 z = 0; z < h; ++z) reihen_.push_back(EllipsenReihe(w, h, z));
+            zeilen_.clear();
+            for (i64 z = 0; z < h; ++z)
+                zeilen_.push_back(EllipsenZeile(EllipsenReihe(w, h, z - 1), EllipsenReihe(w, h, z),
+                                                EllipsenReihe(w, h, z + 1)));
         }
-        if (zeile < 0 || zeile >= h) return {};
-        return reihen_[static_cast<std::size_t>(zeile)];
+        return zeilen_[static_cast<std::size_t>(zeile)];
     }
 
 private:
     i64 w_ = -1, h_ = -1;
-    std::vector<TReihe> reihen_;
+    std::vector<TEllipsenZeile> zeilen_;
 };
 
 TEllipsenForm& Ellipsenform() {
@@ -264,12 +287,25 @@ TEllipsenForm& Ellipsenform() {
 
 } // namespace
 
-void MoveTo(TCanvas& c, std::int32_t X, std::int32_t Y) { c.Stift = {X, Y}; }
-
 void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
     const TPoint a = c.Stift;
     c.Stift = {X, Y};
     const i64 dx = static_cast<i64>(X) - a.X, dy = static_cast<i64>(Y) - a.Y;
+    constexpr i64 R = TStrichFormen::Reichweite;
+    // Chain links first, with as few tests as possible: short, not a row,
+    // both ends on the surface, nothing excluded, nothing recorded.
+    const auto auf = [](std::int32_t v, std::int32_t grenze) {
+        return static_cast<std::uint32_t>(v) < static_cast<std::uint32_t>(grenze);
+    };
+    const auto kurz = [](i64 d) {
+        return static_cast<std::uint64_t>(d + R) <= static_cast<std::uint64_t>(2 * R);
+    };
+    if (dy != 0 && kurz(dx) && kurz(dy) && auf(a.X, c.Breite()) && auf(X, c.Breite()) &&
+        auf(a.Y, c.Hoehe()) && auf(Y, c.Hoehe()) && c.Ausschluesse().empty() && !c.Spur()) {
+        const TStrichFormen::TForm& form = Strichformen().Form(dx, dy, c.Breite());
+        Stempeln<false>(c, form, a.X, a.Y, PixelAus(c.Pen.Color));
+        return;
+    }
     if (dx == 0 && dy == 0) return;
     const std::uint32_t pixel = PixelAus(c.Pen.Color);
     if (dy == 0) {
@@ -295,7 +331,6 @@ void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
          !c.BeruehrtAusschluss({static_cast<std::int32_t>(links), static_cast<std::int32_t>(oben),
                                 static_cast<std::int32_t>(rechts + 1),
                                 static_cast<std::int32_t>(unten + 1)}));
-    constexpr i64 R = TStrichFormen::Reichweite;
     TStrichFormen& formen = Strichformen();
     if (frei && std::abs(dx) <= R && std::abs(dy) <= R) {
         const TStrichFormen::TForm& form = formen.Form(dx, dy, c.Breite());
@@ -352,22 +387,37 @@ void Ellipse(TCanvas& c, std::int32_t X1, std::int32_t Y1, std::int32_t X2, std:
     if (w <= 0 || h <= 0) return;
     const std::uint32_t stift = PixelAus(c.Pen.Color), weiss = PixelAus(clWhite);
     TEllipsenForm& form = Ellipsenform();
+    if (x1 >= 0 && y1 >= 0 && x1 + w <= c.Breite() && y1 + h <= c.Hoehe() && w <= TCanvas::Kachel &&
+        c.Ausschluesse().empty() && !c.Spur()) {
+        // A small disc on the surface, nothing excluded: each row is stored
+        // left to right as its three spans would store it, and meets at most
+        // two tiles, each damaged when a pixel of the row in it changed.
+        for (i64 z = 0; z < h; ++z) {
+            const TEllipsenZeile e = form.Zeile(w, h, z);
+            if (e.l == e.r) continue;
+            const auto y = static_cast<std::int32_t>(y1 + z);
+            std::uint32_t* const zeile = c.Zeile(y) + x1;
+            const i64 grenze = ((x1 + e.l) / TCanvas::Kachel + 1) * TCanvas::Kachel - x1;
+            std::uint32_t links = 0, rechts = 0;
+            for (i64 x = e.l; x < e.r; ++x) {
+                const std::uint32_t pixel = x >= e.fuell && x < e.rand ? weiss : stift;
+                const std::uint32_t unterschied = zeile[x] ^ pixel;
+                zeile[x] = pixel;
+                (x < grenze ? links : rechts) |= unterschied;
+            }
+            if (links) c.BeschaedigenBei(static_cast<std::int32_t>(x1 + e.l), y);
+            if (rechts) c.BeschaedigenBei(static_cast<std::int32_t>(x1 + grenze), y);
+        }
+        return;
+    }
     const i64 ya = std::max<i64>(y1, 0), yb = std::min<i64>(y1 + h, c.Hoehe());
     for (i64 y = ya; y < yb; ++y) {
-        const i64 z = y - y1;
-        const TReihe s = form.Reihe(w, h, z);
-        if (s.l > s.r) continue;
-        const TReihe o = form.Reihe(w, h, z - 1), u = form.Reihe(w, h, z + 1);
-        // Inside pixels whose 4-neighbours are all inside are filled.
-        const i64 il = std::max({s.l + 1, o.l, u.l}), ir = std::min({s.r - 1, o.r, u.r});
+        const TEllipsenZeile e = form.Zeile(w, h, y - y1);
+        if (e.l == e.r) continue;
         const auto zy = static_cast<std::int32_t>(y);
-        if (o.l > o.r || u.l > u.r || il > ir) {
-            c.Spanne(zy, Spalte(c, x1 + s.l), Spalte(c, x1 + s.r + 1), stift);
-            continue;
-        }
-        c.Spanne(zy, Spalte(c, x1 + s.l), Spalte(c, x1 + il), stift);
-        c.Spanne(zy, Spalte(c, x1 + il), Spalte(c, x1 + ir + 1), weiss);
-        c.Spanne(zy, Spalte(c, x1 + ir + 1), Spalte(c, x1 + s.r + 1), stift);
+        c.Spanne(zy, Spalte(c, x1 + e.l), Spalte(c, x1 + e.fuell), stift);
+        c.Spanne(zy, Spalte(c, x1 + e.fuell), Spalte(c, x1 + e.rand), weiss);
+        c.Spanne(zy, Spalte(c, x1 + e.rand), Spalte(c, x1 + e.r), stift);
     }
 }
 

@@ -97,6 +97,29 @@ TEST(Schaden, LinesDamageTheTilesOfTheirPixelsAndNoOthers) {
     }
 }
 
+TEST(Schaden, EllipsesDamageExactlyTheTilesWhosePixelsChanged) {
+    // A red outline and a white fill on white: the changed pixels are the
+    // red ones, and the tiles holding them are all the damage.
+    std::mt19937 zufall(17);
+    std::uniform_int_distribution<std::int32_t> ecke(-20, 120), groesse(1, 40);
+    for (int fall = 0; fall < 2000; ++fall) {
+        TCanvas c(128, 128);
+        c.SchadenNehmen();
+        const std::int32_t x = ecke(zufall), y = ecke(zufall);
+        c.Pen.Color = clRed;
+        Ellipse(c, x, y, x + groesse(zufall), y + groesse(zufall));
+        std::array<std::array<bool, 4>, 4> rot{}, beschaedigt{};
+        for (std::int32_t py = 0; py < 128; ++py)
+            for (std::int32_t px = 0; px < 128; ++px)
+                if (c.FarbeBei(px, py) == clRed) rot[py / 32][px / 32] = true;
+        for (const TRect& r : c.SchadenNehmen())
+            for (std::int32_t ty = r.Top / 32; ty < (r.Bottom + 31) / 32; ++ty)
+                for (std::int32_t tx = r.Left / 32; tx < (r.Right + 31) / 32; ++tx)
+                    beschaedigt[ty][tx] = true;
+        ASSERT_EQ(beschaedigt, rot) << "case " << fall << " at (" << x << "," << y << ")";
+    }
+}
+
 TEST(Schaden, ExcludedPixelsAreNoDamage) {
     TCanvas c(64, 64);
     c.Ausschliessen({{0, 0, 32, 64}});

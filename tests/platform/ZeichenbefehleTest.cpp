@@ -181,6 +181,24 @@ TEST(Clipping, ClippedLinesHaveTheSamePixelsAsUnclippedOnes) {
     }
 }
 
+TEST(Clipping, ClippedEllipsesHaveTheSamePixelsAsUnclippedOnes) {
+    // As for lines: small discs whole on the large canvas, cut on the small.
+    std::mt19937 zufall(54321);
+    std::uniform_int_distribution<std::int32_t> ecke(-45, 60), groesse(1, 45);
+    for (int fall = 0; fall < 1000; ++fall) {
+        TCanvas klein(20, 20), gross(200, 200);
+        Schwarz(klein);
+        Schwarz(gross);
+        const std::int32_t x = ecke(zufall), y = ecke(zufall);
+        const std::int32_t w = groesse(zufall), h = groesse(zufall);
+        klein.Pen.Color = gross.Pen.Color = clRed;
+        Ellipse(klein, x, y, x + w, y + h);
+        Ellipse(gross, x + 80, y + 80, x + w + 80, y + h + 80);
+        ASSERT_EQ(AsciiBild(klein), AsciiBild(gross, {80, 80, 100, 100}))
+            << "(" << x << "," << y << ") " << w << " x " << h;
+    }
+}
+
 TEST(Clipping, ExcludedRectanglesAreNeverPaintedOver) {
     TCanvas c(10, 7);
     c.Ausschliessen({{3, 2, 7, 5}});
