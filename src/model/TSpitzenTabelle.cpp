@@ -30,22 +30,13 @@ TSpitzenTabelle::TSpitzenTabelle(std::int32_t laenge) : laenge_(laenge) {
     }
 }
 
-TPoint TSpitzenTabelle::Spitze(TPoint P, std::int32_t Winkel) {
-    // The reference turns by 2 * Winkel wrapped to 32 bits, that is by the
-    // even number e / 2 degrees, whose residue picks the table row.
-    const std::int32_t e = Wrap32(2 * static_cast<std::int64_t>(Winkel));
-    int rest = (e / 2) % 360;
-    if (rest < 0) rest += 360;
-    Versatz v = versatz_[rest];
-    if (knapp_[rest]) {
-        Gemerkt& g = gemerkt_[static_cast<std::uint32_t>(Winkel) % gemerkt_.size()];
-        if (!g.gueltig || g.winkel != Winkel) {
-            const TPoint s = ZeigerSpitze({0, 0}, laenge_, Winkel);
-            g = {Winkel, true, {s.X, s.Y}};
-        }
-        v = g.v;
+TSpitzenTabelle::Versatz TSpitzenTabelle::Gemerkter(std::int32_t Winkel) {
+    Gemerkt& g = gemerkt_[static_cast<std::uint32_t>(Winkel) % gemerkt_.size()];
+    if (!g.gueltig || g.winkel != Winkel) {
+        const TPoint s = ZeigerSpitze({0, 0}, laenge_, Winkel);
+        g = {Winkel, true, {s.X, s.Y}};
     }
-    return {Wrap32(static_cast<std::int64_t>(P.X) + v.dx), Wrap32(static_cast<std::int64_t>(P.Y) + v.dy)};
+    return g.v;
 }
 
 } // namespace ifeld

@@ -18,7 +18,19 @@ public:
     std::int32_t Laenge() const { return laenge_; }
 
     // Same result as ZeigerSpitze(P, Laenge(), Winkel), for every Winkel.
-    TPoint Spitze(TPoint P, std::int32_t Winkel);
+    // Inline: a chain asks for thousands of tips per pass.
+    TPoint Spitze(TPoint P, std::int32_t Winkel) {
+        // The reference turns by 2 * Winkel wrapped to 32 bits, that is by the
+        // even number e / 2 degrees, whose residue picks the table row.
+        const std::int32_t e = Wrap32(2 * static_cast<std::int64_t>(Winkel));
+        int rest = (e / 2) % 360;
+        if (rest < 0) rest += 360;
+        const Versatz v = knapp_[static_cast<std::size_t>(rest)]
+                              ? Gemerkter(Winkel)
+                              : versatz_[static_cast<std::size_t>(rest)];
+        return {Wrap32(static_cast<std::int64_t>(P.X) + v.dx),
+                Wrap32(static_cast<std::int64_t>(P.Y) + v.dy)};
+    }
 
 private:
     struct Versatz {
@@ -30,6 +42,9 @@ private:
         bool gueltig = false;
         Versatz v;
     };
+
+    // The offset of an ambiguous angle, from the reference or remembered.
+    Versatz Gemerkter(std::int32_t Winkel);
 
     std::int32_t laenge_;
     // Offsets by angle modulo 360, and which of them are ambiguous.
