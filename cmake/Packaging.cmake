@@ -1,5 +1,9 @@
 # The Debian package: `cpack -G DEB` in the build directory. Its run-time
 # dependencies come from dpkg-shlibdeps over the installed executable.
+# cpack packs what the build made and builds nothing itself: the package
+# test runs it while other tests run the executables it would relink.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(CPACK_PACKAGE_NAME interferenzfeld)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Interferenzfeld")
