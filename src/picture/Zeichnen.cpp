@@ -4,6 +4,7 @@
 #include "model/TVerzoegerungsSpeicher.h"
 #include "platform/Zeichenbefehle.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ifeld {
@@ -96,18 +97,59 @@ void GitterZeichnen(TZeichenFlaeche& Form) {
     TCanvas& c = Form.Canvas();
     const std::int32_t breite = Form.Width(), hoehe = Form.Height();
     c.Pen.Color = GitterFarbe;
+    // A tile whose pixels have not changed since the last grid of the same
+    // spacing, colour and extent still shows that grid's lines exactly: only
+    // changed tiles need them again, which gives the same pixels as drawing
+    // every line whole.
+    const TCanvas::TMarke marke{Lambda, static_cast<std::int32_t>(GitterFarbe), breite, hoehe};
+    const bool ganz = c.Marke() != marke;
+    constexpr std::int32_t K = TCanvas::Kachel;
     // Quarter-wavelength offset from the client origin; quotients truncate.
     const std::int64_t versatz = Lambda / 4;
+    const std::int32_t unten = std::min(hoehe, c.Hoehe()), rechts = std::min(breite, c.Breite());
+    // Draws [0, ende) along a line in the runs of changed tiles.
+    const auto stueckweise = [&](std::int32_t ende, auto geaendert, auto strich) {
+        for (std::int32_t t = 0; t * K < ende;) {
+            if (!geaendert(t)) {
+                ++t;
+                continue;
+            }
+            const std::int32_t von = t;
+            while (t * K < ende && geaendert(t)) ++t;
+            strich(von * K, std::min(t * K, ende));
+        }
+    };
     for (std::int64_t i = 0; i <= breite / Lambda; ++i) {
         const auto x = Wrap32(versatz + i * Lambda);
-        MoveTo(c, x, 0);
-        LineTo(c, x, hoehe);
+        if (ganz) {
+            MoveTo(c, x, 0);
+            LineTo(c, x, hoehe);
+        } else if (x >= 0 && x < c.Breite()) {
+            stueckweise(
+                unten, [&](std::int32_t ty) { return c.SeitMarkeGeaendert(x / K, ty); },
+                [&](std::int32_t y0, std::int32_t y1) {
+                    MoveTo(c, x, y0);
+                    LineTo(c, x, y1);
+                });
+        }
     }
+    std::int32_t letztesY = 0;
     for (std::int64_t j = 0; j <= hoehe / Lambda; ++j) {
-        const auto y = Wrap32(versatz + j * Lambda);
-        MoveTo(c, 0, y);
-        LineTo(c, breite, y);
+        const auto y = letztesY = Wrap32(versatz + j * Lambda);
+        if (ganz) {
+            MoveTo(c, 0, y);
+            LineTo(c, breite, y);
+        } else if (y >= 0 && y < c.Hoehe()) {
+            stueckweise(
+                rechts, [&](std::int32_t tx) { return c.SeitMarkeGeaendert(tx, y / K); },
+                [&](std::int32_t x0, std::int32_t x1) {
+                    MoveTo(c, x0, y);
+                    LineTo(c, x1, y);
+                });
+        }
     }
+    MoveTo(c, breite, letztesY); // where the whole last line ends
+    c.MarkeSetzen(marke);
 }
 
 void Zeichnen(TZeigerBild& Bild, TZeichenFlaeche& Form, bool Sichtbar) {

@@ -24,7 +24,14 @@ void TCanvas::Groesse(std::int32_t breite, std::int32_t hoehe) {
     Beschaedigen({0, 0, breite_, hoehe_});
 }
 
+void TCanvas::MarkeSetzen(const TMarke& marke) {
+    for (std::uint8_t& k : kachelSchaden_) k &= ~SeitMarke;
+    marke_ = marke;
+}
+
 void TCanvas::Ausschliessen(std::vector<TRect> rechtecke) {
+    // What was drawn around the old exclusions is no longer known per tile.
+    for (std::uint8_t& k : kachelSchaden_) k |= SeitMarke;
     std::erase_if(rechtecke, [](const TRect& r) { return r.Leer(); });
     ausschluesse_ = std::move(rechtecke);
 }
@@ -41,7 +48,7 @@ void TCanvas::Beschaedigen(const TRect& r) {
     if (x0 >= x1 || y0 >= y1) return;
     for (std::int32_t ty = y0 / Kachel; ty <= (y1 - 1) / Kachel; ++ty) {
         std::uint8_t* reihe = kachelSchaden_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(kachelnX_);
-        for (std::int32_t tx = x0 / Kachel; tx <= (x1 - 1) / Kachel; ++tx) reihe[tx] = 1;
+        for (std::int32_t tx = x0 / Kachel; tx <= (x1 - 1) / Kachel; ++tx) reihe[tx] = Geaendert;
     }
     beschaedigt_ = true;
 }
@@ -57,12 +64,12 @@ const std::vector<TRect>& TCanvas::SchadenNehmen() {
         naechste_.clear();
         std::size_t kandidat = 0; // offen_ is ordered by Left, as are the runs
         for (std::int32_t tx = 0; tx < kachelnX_;) {
-            if (!reihe[tx]) {
+            if (!(reihe[tx] & Schaden)) {
                 ++tx;
                 continue;
             }
             std::int32_t ende = tx;
-            while (ende < kachelnX_ && reihe[ende]) reihe[ende++] = 0;
+            while (ende < kachelnX_ && (reihe[ende] & Schaden)) reihe[ende++] &= ~Schaden;
             const TRect lauf{tx * Kachel, oben, std::min(ende * Kachel, breite_), unten};
             while (kandidat < offen_.size() && schaden_[offen_[kandidat]].Left < lauf.Left) ++kandidat;
             // A run with the same columns as one in the row above extends it.

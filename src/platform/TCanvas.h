@@ -8,6 +8,7 @@
 #include "model/Geometrie.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -89,20 +90,35 @@ public:
         const auto spalte = [](std::int32_t x) { return static_cast<std::size_t>(x) / Kachel; };
         std::uint8_t* const oben = reihe(yErst);
         std::uint8_t* const unten = reihe(yLetzt);
-        oben[spalte(xErst)] = oben[spalte(xLetzt)] = 1;
-        unten[spalte(xErst)] = unten[spalte(xLetzt)] = 1;
+        oben[spalte(xErst)] = oben[spalte(xLetzt)] = Geaendert;
+        unten[spalte(xErst)] = unten[spalte(xLetzt)] = Geaendert;
         beschaedigt_ = true;
     }
     // Marks the tile of the pixel (x, y), which lies on the surface.
     void BeschaedigenBei(std::int32_t x, std::int32_t y) {
         kachelSchaden_[static_cast<std::size_t>(y) / Kachel * static_cast<std::size_t>(kachelnX_) +
-                       static_cast<std::size_t>(x) / Kachel] = 1;
+                       static_cast<std::size_t>(x) / Kachel] = Geaendert;
         beschaedigt_ = true;
     }
     bool Unversehrt() const { return !beschaedigt_; }
     // The changed area since the last call, as few rectangles (whole tiles,
     // clipped to the surface); forgets it. The vector lives until the next call.
     const std::vector<TRect>& SchadenNehmen();
+
+    // A caller's mark: which tiles changed since it was set, and the key it
+    // was set with (opaque to the canvas). A new surface, a resize and a change
+    // of the exclusions count as changes everywhere.
+    using TMarke = std::array<std::int32_t, 4>;
+    void MarkeSetzen(const TMarke& marke);
+    const TMarke& Marke() const { return marke_; }
+    // Precondition: 0 <= tx < KachelnX(), 0 <= ty < KachelnY().
+    bool SeitMarkeGeaendert(std::int32_t tx, std::int32_t ty) const {
+        return kachelSchaden_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(kachelnX_) +
+                              static_cast<std::size_t>(tx)] &
+               SeitMarke;
+    }
+    std::int32_t KachelnX() const { return kachelnX_; }
+    std::int32_t KachelnY() const { return kachelnY_; }
 
     // While set, every pixel store of the drawing commands is appended here.
     void Mitschneiden(std::vector<TSpeicherung>* spur) { spur_ = spur; }
@@ -143,7 +159,7 @@ private:
                 }
             }
             if (unterschied) {
-                reihe[x / Kachel] = 1;
+                reihe[x / Kachel] = Geaendert;
                 beschaedigt_ = true;
             }
             x = ende;
@@ -157,7 +173,11 @@ private:
 
     std::int32_t kachelnX_ = 0;
     std::int32_t kachelnY_ = 0;
+    // Per tile: Schaden, changed since the last SchadenNehmen; SeitMarke,
+    // changed since the last MarkeSetzen.
+    static constexpr std::uint8_t Schaden = 1, SeitMarke = 2, Geaendert = Schaden | SeitMarke;
     std::vector<std::uint8_t> kachelSchaden_;
+    TMarke marke_{};
     bool beschaedigt_ = false;
     std::vector<TRect> schaden_;
     std::vector<std::size_t> offen_, naechste_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 namespace ifeld {
@@ -237,6 +238,98 @@ TEST_F(ZeichnenTest, AnimationStepWrapsThePhaseCounter) {
     EXPECT_EQ(Bilder[1].AltWinkel, INT32_MIN);
 }
 
+
+
+// FNV-1a over the canvas's pixels.
+std::uint64_t Pruefsumme(const TCanvas& c) {
+    std::uint64_t h = 1469598103934665603ull;
+    const std::size_t n = static_cast<std::size_t>(c.Breite()) * static_cast<std::size_t>(c.Hoehe());
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ c.Daten()[i]) * 1099511628211ull;
+    return h;
+}
+
+// A random session of placements, drags, deletions, passes, wavelength and
+// grid changes and controls shown and hidden; the picture after every pass.
+// With ganzesGitter every pass draws the whole grid.
+std::vector<std::uint64_t> Sitzung(unsigned seed, bool ganzesGitter) {
+    Ursprung = {0, 0};
+    TabelleAnlegen();
+    Alfa = 0;
+    Lambda = 100;
+    GitterFarbe = clSilver;
+    TestFlaeche form(400, 300);
+    TCanvas& c = form.Canvas();
+    std::mt19937 zufall(seed);
+    const auto wurf = [&](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
+    std::vector<std::uint64_t> bilder;
+    for (int schritt = 0; schritt < 400; ++schritt) {
+        switch (wurf(12)) {
+        case 0:
+        case 1:
+            if (FreierPlatz() >= 1)
+                Init(Bilder[FreierPlatz()], {wurf(440) - 20, wurf(340) - 20}, wurf(2) ? zaQuelle : zaZiel);
+            break;
+        case 2:
+            AllesZeichnen(form, false);
+            Bilder[1 + wurf(MaxZeiger)].Ort = {wurf(440) - 20, wurf(340) - 20};
+            break;
+        case 3:
+            AllesZeichnen(form, false);
+            PlatzLoeschen(1 + wurf(MaxZeiger));
+            break;
+        case 4: Lambda = 100 + wurf(901); break;
+        case 5: GitterFarbe = wurf(2) ? clSilver : clWhite; break;
+        case 6:
+            if (wurf(2)) {
+                c.Ausschliessen({{wurf(300), wurf(200), 100 + wurf(300), 100 + wurf(200)}});
+            } else {
+                const std::vector<TRect> alt = c.Ausschluesse();
+                c.Ausschliessen({});
+                for (const TRect& r : alt)
+                    for (std::int32_t y = r.Top; y < r.Bottom; ++y) c.Spanne(y, r.Left, r.Right, PixelAus(clWhite));
+            }
+            break;
+        case 7:
+            c.Pen.Color = clRed;
+            Rectangle(c, 0, 0, form.Width(), form.Height());
+            break;
+        default:
+            if (ganzesGitter) c.MarkeSetzen({});
+            AlfaSchritt(form);
+            bilder.push_back(Pruefsumme(c));
+        }
+    }
+    return bilder;
+}
+
+TEST(Gitter, RedrawnOnlyInChangedTilesItGivesThePictureOfAWholeGrid) {
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        const auto teilweise = Sitzung(seed, false);
+        const auto ganz = Sitzung(seed, true);
+        ASSERT_EQ(teilweise.size(), ganz.size());
+        for (std::size_t i = 0; i < ganz.size(); ++i) ASSERT_EQ(teilweise[i], ganz[i]) << "seed " << seed << ", pass " << i;
+    }
+}
+
+TEST(Gitter, AnUnchangedFieldCostsNoStoresForTheGrid) {
+    Ursprung = {0, 0};
+    TabelleAnlegen();
+    Lambda = 100;
+    GitterFarbe = clSilver;
+    TestFlaeche form(400, 300);
+    AllesZeichnen(form, true);
+    std::vector<TSpeicherung> spur;
+    form.Canvas().Mitschneiden(&spur);
+    AllesZeichnen(form, true);
+    form.Canvas().Mitschneiden(nullptr);
+    EXPECT_TRUE(spur.empty());
+    GitterFarbe = clWhite;
+    form.Canvas().Mitschneiden(&spur);
+    AllesZeichnen(form, true);
+    form.Canvas().Mitschneiden(nullptr);
+    EXPECT_FALSE(spur.empty());
+    EXPECT_EQ(form.Canvas().FarbeBei(25, 10), clWhite);
+}
 
 } // namespace
 } // namespace ifeld
