@@ -6,7 +6,7 @@
 # share of one core, ticks per second and the p50/p99 of the tick interval,
 # each the median of RUNS runs.
 #
-#   bench/live.sh [build-dir]      (RUNS=5 DAUER=10 by default)
+#   bench/live.sh [build-dir]      (RUNS=5 DAUER=10 SZENEN="leer typisch voll")
 #
 # Scenes: leer  a bare Qt window with an idle 10 ms timer (the floor)
 #         typisch  2 sources and 8 targets
@@ -79,7 +79,7 @@ lauf() { # scene -> one line "prog% x% ticks/s p50 p99"
 }
 
 printf '%-8s %10s %10s %10s %10s %9s %9s\n' scene program% xserver% summe% ticks/s p50_ms p99_ms
-for s in leer typisch voll; do
+for s in ${SZENEN:-leer typisch voll}; do
     : >"$TMP/runs"
     i=0
     while [ "$i" -lt "$RUNS" ]; do lauf "$s" >>"$TMP/runs"; i=$((i + 1)); done
