@@ -696,7 +696,7 @@ class Erzeuger {
 std::uint64_t gSeed = 0;
 const std::vector<Ereignis>* gEreignisse = nullptr;
 
-void BeiAbsturz() {
+[[maybe_unused]] void BeiAbsturz() { // the sanitizers' death callback
     if (!gEreignisse) return;
     std::fprintf(stderr, "random user: seed %llu, crashed at event %zu; the last events:\n",
                  static_cast<unsigned long long>(gSeed), gEreignisse->size());
