@@ -3,6 +3,7 @@
 #include "model/TBildTabelle.h"
 #include "window/TFeld.h"
 #include "window/TFrmIntFeld.h"
+#include "GezeigtesFenster.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -65,11 +66,8 @@ class MausTest : public QObject {
 
 private slots:
     void init() {
-        form = std::make_unique<TFrmIntFeld>();
-        form->setGeometry(0, 0, 800, 600);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QTRY_VERIFY_WITH_TIMEOUT(form->Initialisiert(), 1000);
+        form = GezeigtesFenster();
+        QVERIFY(form);
         form->Modus = mdQuelle;
         form->Tag = 0;
     }

@@ -6,6 +6,7 @@
 #include "picture/Zeichnen.h"
 #include "window/TFeld.h"
 #include "window/TFrmIntFeld.h"
+#include "GezeigtesFenster.h"
 
 #include <QtTest>
 
@@ -51,11 +52,8 @@ class PhasenUeberlaufTest : public QObject {
 
   private slots:
     void init() {
-        form = std::make_unique<TFrmIntFeld>();
-        form->setGeometry(0, 0, 800, 600);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QTRY_VERIFY_WITH_TIMEOUT(form->Initialisiert(), 1000);
+        form = GezeigtesFenster();
+        QVERIFY(form);
         form->TimerAlfaZaehler->stop();
     }
     void cleanup() { form.reset(); }

@@ -4,6 +4,7 @@
 #include "picture/Zeichnen.h"
 #include "window/TFeld.h"
 #include "window/TFrmIntFeld.h"
+#include "GezeigtesFenster.h"
 
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -39,10 +40,8 @@ class TFrmIntFeldTest : public QObject {
     std::unique_ptr<TFrmIntFeld> form;
 
     void Starten() {
-        form = std::make_unique<TFrmIntFeld>();
-        form->setGeometry(0, 0, 800, 600);
-        form->show();
-        QTRY_VERIFY_WITH_TIMEOUT(form->Initialisiert(), 1000);
+        form = GezeigtesFenster();
+        QVERIFY(form);
     }
     TColor Farbe(int x, int y) const { return form->Canvas().FarbeBei(x, y); }
     // True when column x, from row 1 on, is white but where the rows of the

@@ -4,6 +4,7 @@
 #include "model/TBildTabelle.h"
 #include "window/TFeld.h"
 #include "window/TFrmIntFeld.h"
+#include "GezeigtesFenster.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -20,11 +21,8 @@ class VerdeckteMausTest : public QObject {
 
   private slots:
     void init() {
-        form = std::make_unique<TFrmIntFeld>();
-        form->setGeometry(0, 0, 800, 600);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QTRY_VERIFY_WITH_TIMEOUT(form->Initialisiert(), 1000);
+        form = GezeigtesFenster();
+        QVERIFY(form);
         form->TimerAlfaZaehler->stop();
         form->MenuAnhalten->trigger();
         form->MenuInfo->trigger();
