@@ -28,8 +28,12 @@ namespace {
 volatile std::sig_atomic_t messen = 0;
 volatile std::sig_atomic_t beenden = 0;
 
-void Starten(int) { messen = 1; }
-void Beenden(int) { beenden = 1; }
+void Starten(int) {
+    messen = 1;
+}
+void Beenden(int) {
+    beenden = 1;
+}
 
 using Uhr = std::chrono::steady_clock;
 
@@ -37,20 +41,27 @@ class TickZaehler {
 public:
     TickZaehler() { zeiten_.reserve(1 << 20); }
     void Tick() {
-        if (messen && !beenden && zeiten_.size() < zeiten_.capacity()) zeiten_.push_back(Uhr::now());
+        if (messen && !beenden && zeiten_.size() < zeiten_.capacity())
+            zeiten_.push_back(Uhr::now());
     }
     void Bericht() const {
         std::vector<double> abstaende;
         for (std::size_t i = 1; i < zeiten_.size(); ++i)
-            abstaende.push_back(std::chrono::duration<double, std::milli>(zeiten_[i] - zeiten_[i - 1]).count());
+            abstaende.push_back(
+                std::chrono::duration<double, std::milli>(zeiten_[i] - zeiten_[i - 1]).count());
         std::sort(abstaende.begin(), abstaende.end());
         const auto quantil = [&](double q) {
-            return abstaende.empty() ? 0.0 : abstaende[static_cast<std::size_t>(q * (abstaende.size() - 1))];
+            return abstaende.empty()
+                       ? 0.0
+                       : abstaende[static_cast<std::size_t>(q * (abstaende.size() - 1))];
         };
         const double sekunden =
-            zeiten_.size() < 2 ? 0.0 : std::chrono::duration<double>(zeiten_.back() - zeiten_.front()).count();
+            zeiten_.size() < 2
+                ? 0.0
+                : std::chrono::duration<double>(zeiten_.back() - zeiten_.front()).count();
         std::printf("TICKS %zu PRO_SEKUNDE %.2f P50 %.3f P99 %.3f\n", zeiten_.size(),
-                    sekunden > 0 ? (zeiten_.size() - 1) / sekunden : 0.0, quantil(0.5), quantil(0.99));
+                    sekunden > 0 ? (zeiten_.size() - 1) / sekunden : 0.0, quantil(0.5),
+                    quantil(0.99));
         std::fflush(stdout);
     }
 

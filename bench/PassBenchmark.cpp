@@ -29,13 +29,13 @@ constexpr int Aufwaermen = 5;
 // The window's outer size is the canvas plus a typical frame (8 pixels left
 // and right, 31 for title bar and bottom edge), as the program's grid sees it.
 class BenchFlaeche : public TZeichenFlaeche {
-  public:
+public:
     BenchFlaeche() : canvas_(CanvasBreite, CanvasHoehe) {}
     std::int32_t Width() const override { return canvas_.Breite() + 16; }
     std::int32_t Height() const override { return canvas_.Hoehe() + 39; }
     TCanvas& Canvas() override { return canvas_; }
 
-  private:
+private:
     TCanvas canvas_;
 };
 
@@ -94,7 +94,7 @@ void BM_Boden(benchmark::State& state) {
 
 // Console output as usual, and the median of each benchmark kept aside.
 class MedianBericht : public benchmark::ConsoleReporter {
-  public:
+public:
     std::map<std::string, double> Mediane; // microseconds, by run name
 
     void ReportRuns(const std::vector<Run>& runs) override {

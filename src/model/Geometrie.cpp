@@ -20,13 +20,14 @@ TPoint ZeigerSpitze(TPoint P, std::int32_t Laenge, std::int32_t Winkel) {
     const std::int32_t doppelt = Wrap32(2 * static_cast<std::int64_t>(Winkel));
     // The order of the factors matters for the last bits: (2W * pi) * (1/360).
     constexpr long double einDreihundertsechzigstel = 1.0L / 360.0L;
-    const long double theta =
-        static_cast<long double>(doppelt) * std::numbers::pi_v<long double> * einDreihundertsechzigstel;
+    const long double theta = static_cast<long double>(doppelt) * std::numbers::pi_v<long double> *
+                              einDreihundertsechzigstel;
     const long double l = static_cast<long double>(Laenge);
     const std::int32_t dx = Gerundet(l * std::cos(theta));
     const std::int32_t dy = Gerundet(l * std::sin(theta));
     // Screen Y grows downwards, so a positive sine moves the tip up.
-    return {Wrap32(static_cast<std::int64_t>(P.X) + dx), Wrap32(static_cast<std::int64_t>(P.Y) - dy)};
+    return {Wrap32(static_cast<std::int64_t>(P.X) + dx),
+            Wrap32(static_cast<std::int64_t>(P.Y) - dy)};
 }
 
 std::int32_t Verzoegerung(TPoint Ziel, TPoint Quelle) {

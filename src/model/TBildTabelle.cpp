@@ -17,7 +17,8 @@ std::unique_ptr<TZeigerBild> NeuerFreier() {
 } // namespace
 
 void TBildTabelle::Anlegen() {
-    for (auto& slot : slots_) slot = NeuerFreier();
+    for (auto& slot : slots_)
+        slot = NeuerFreier();
 }
 
 std::int32_t TBildTabelle::FreierPlatz() const {
@@ -42,9 +43,17 @@ bool TBildTabelle::PlatzLoeschen(std::int32_t K) {
     return true;
 }
 
-void TabelleAnlegen() { Bilder.Anlegen(); }
-std::int32_t FreierPlatz() { return Bilder.FreierPlatz(); }
-std::int32_t PlatzBei(std::int32_t X, std::int32_t Y) { return Bilder.PlatzBei(X, Y); }
-bool PlatzLoeschen(std::int32_t K) { return Bilder.PlatzLoeschen(K); }
+void TabelleAnlegen() {
+    Bilder.Anlegen();
+}
+std::int32_t FreierPlatz() {
+    return Bilder.FreierPlatz();
+}
+std::int32_t PlatzBei(std::int32_t X, std::int32_t Y) {
+    return Bilder.PlatzBei(X, Y);
+}
+bool PlatzLoeschen(std::int32_t K) {
+    return Bilder.PlatzLoeschen(K);
+}
 
 } // namespace ifeld

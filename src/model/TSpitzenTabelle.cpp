@@ -21,7 +21,8 @@ bool NaheHalb(long double v) {
 
 TSpitzenTabelle::TSpitzenTabelle(std::int32_t laenge) : laenge_(laenge) {
     for (int grad = 0; grad < 360; ++grad) {
-        const long double theta = static_cast<long double>(grad) * std::numbers::pi_v<long double> / 180.0L;
+        const long double theta =
+            static_cast<long double>(grad) * std::numbers::pi_v<long double> / 180.0L;
         const long double x = laenge * std::cos(theta);
         const long double y = laenge * std::sin(theta);
         knapp_[grad] = NaheHalb(x) || NaheHalb(y);

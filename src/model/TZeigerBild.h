@@ -23,7 +23,9 @@ void Init(TZeigerBild& Bild, TPoint P, TZeigerArt Art);
 inline bool IstGesetzt(const TZeigerBild& Bild) {
     return Bild.Art == zaQuelle || Bild.Art == zaZiel;
 }
-inline bool IstQuelle(const TZeigerBild& Bild) { return Bild.Art == zaQuelle; }
+inline bool IstQuelle(const TZeigerBild& Bild) {
+    return Bild.Art == zaQuelle;
+}
 // True when (X, Y) lies strictly closer than Radius to Ort.
 bool Trifft(const TZeigerBild& Bild, std::int32_t X, std::int32_t Y);
 

@@ -11,8 +11,12 @@ namespace ifeld {
 
 namespace {
 
-std::int32_t Plus(std::int32_t a, std::int32_t b) { return Wrap32(static_cast<std::int64_t>(a) + b); }
-std::int32_t Minus(std::int32_t a, std::int32_t b) { return Wrap32(static_cast<std::int64_t>(a) - b); }
+std::int32_t Plus(std::int32_t a, std::int32_t b) {
+    return Wrap32(static_cast<std::int64_t>(a) + b);
+}
+std::int32_t Minus(std::int32_t a, std::int32_t b) {
+    return Wrap32(static_cast<std::int64_t>(a) - b);
+}
 
 TSpitzenTabelle& Spitzen() {
     static TSpitzenTabelle tabelle(ZeigerLaenge);
@@ -58,7 +62,8 @@ void Strich(TCanvas& c, TPoint& P, std::int32_t Laenge, std::int32_t Winkel, TCo
     LineTo(c, P.X, P.Y);
 }
 
-void QuellZeiger(TCanvas& c, TZeigerBild& bild, std::int32_t Laenge, std::int32_t Winkel, bool Sichtbar) {
+void QuellZeiger(TCanvas& c, TZeigerBild& bild, std::int32_t Laenge, std::int32_t Winkel,
+                 bool Sichtbar) {
     TPoint P = bild.Ort;
     Strich(c, P, Laenge, bild.AltWinkel, clWhite);
     Kreis(c, bild, P, clWhite);
@@ -70,7 +75,8 @@ void QuellZeiger(TCanvas& c, TZeigerBild& bild, std::int32_t Laenge, std::int32_
     bild.AltWinkel = Winkel;
 }
 
-void ZielKette(TCanvas& c, TZeigerBild& bild, std::int32_t Laenge, std::int32_t Winkel, bool Sichtbar) {
+void ZielKette(TCanvas& c, TZeigerBild& bild, std::int32_t Laenge, std::int32_t Winkel,
+               bool Sichtbar) {
     // Phase(W, Ort, Quelle) = W - lag: one lag per source serves both halves.
     std::array<std::int32_t, MaxZeiger> lag;
     std::size_t quellen = 0;
@@ -81,11 +87,13 @@ void ZielKette(TCanvas& c, TZeigerBild& bild, std::int32_t Laenge, std::int32_t 
             lag[quellen++] = speicher.Verzoegerung(zeile, k - 1, bild.Ort, Bilder[k].Ort);
 
     TPoint P = bild.Ort;
-    for (std::size_t j = 0; j < quellen; ++j) Strich(c, P, Laenge, Minus(bild.AltWinkel, lag[j]), clWhite);
+    for (std::size_t j = 0; j < quellen; ++j)
+        Strich(c, P, Laenge, Minus(bild.AltWinkel, lag[j]), clWhite);
     Kreis(c, bild, P, clWhite);
     if (Sichtbar) {
         P = bild.Ort;
-        for (std::size_t j = 0; j < quellen; ++j) Strich(c, P, Laenge, Minus(Winkel, lag[j]), clGreen);
+        for (std::size_t j = 0; j < quellen; ++j)
+            Strich(c, P, Laenge, Minus(Winkel, lag[j]), clGreen);
         Kreis(c, bild, P, clGreen);
     }
     bild.AltWinkel = Winkel;
@@ -115,7 +123,8 @@ void GitterZeichnen(TZeichenFlaeche& Form) {
                 continue;
             }
             const std::int32_t von = t;
-            while (t * K < ende && geaendert(t)) ++t;
+            while (t * K < ende && geaendert(t))
+                ++t;
             strich(von * K, std::min(t * K, ende));
         }
     };
@@ -167,7 +176,8 @@ void Zeichnen(TZeigerBild& Bild, TZeichenFlaeche& Form, bool Sichtbar) {
 void AllesZeichnen(TZeichenFlaeche& Form, bool Sichtbar) {
     if (!Bilder.Angelegt() || Lambda < 1) return;
     GitterZeichnen(Form);
-    for (std::int32_t k = 1; k <= MaxZeiger; ++k) Zeichnen(Bilder[k], Form, Sichtbar);
+    for (std::int32_t k = 1; k <= MaxZeiger; ++k)
+        Zeichnen(Bilder[k], Form, Sichtbar);
 }
 
 void AlfaSchritt(TZeichenFlaeche& Form) {

@@ -4,41 +4,48 @@
 
 namespace ifeld {
 
-TCanvas::TCanvas(std::int32_t breite, std::int32_t hoehe) { Groesse(breite, hoehe); }
+TCanvas::TCanvas(std::int32_t breite, std::int32_t hoehe) {
+    Groesse(breite, hoehe);
+}
 
 void TCanvas::Groesse(std::int32_t breite, std::int32_t hoehe) {
     breite = std::max(breite, 0);
     hoehe = std::max(hoehe, 0);
-    std::vector<std::uint32_t> neu(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe),
-                                   PixelAus(clWhite));
+    std::vector<std::uint32_t> neu(
+        static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe), PixelAus(clWhite));
     const std::int32_t b = std::min(breite, breite_);
     const std::int32_t h = std::min(hoehe, hoehe_);
     for (std::int32_t y = 0; y < h; ++y)
-        std::copy_n(Zeile(y), b, neu.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(breite));
+        std::copy_n(Zeile(y), b,
+                    neu.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(breite));
     pixel_ = std::move(neu);
     breite_ = breite;
     hoehe_ = hoehe;
     kachelnX_ = (breite + Kachel - 1) / Kachel;
     kachelnY_ = (hoehe + Kachel - 1) / Kachel;
-    kachelSchaden_.assign(static_cast<std::size_t>(kachelnX_) * static_cast<std::size_t>(kachelnY_), 0);
+    kachelSchaden_.assign(static_cast<std::size_t>(kachelnX_) * static_cast<std::size_t>(kachelnY_),
+                          0);
     Beschaedigen({0, 0, breite_, hoehe_});
 }
 
 void TCanvas::MarkeSetzen(const TMarke& marke) {
-    for (std::uint8_t& k : kachelSchaden_) k &= ~SeitMarke;
+    for (std::uint8_t& k : kachelSchaden_)
+        k &= ~SeitMarke;
     marke_ = marke;
 }
 
 void TCanvas::Ausschliessen(std::vector<TRect> rechtecke) {
     // What was drawn around the old exclusions is no longer known per tile.
-    for (std::uint8_t& k : kachelSchaden_) k |= SeitMarke;
+    for (std::uint8_t& k : kachelSchaden_)
+        k |= SeitMarke;
     std::erase_if(rechtecke, [](const TRect& r) { return r.Leer(); });
     ausschluesse_ = std::move(rechtecke);
 }
 
 bool TCanvas::BeruehrtAusschluss(const TRect& r) const {
     for (const TRect& a : ausschluesse_)
-        if (a.Left < r.Right && r.Left < a.Right && a.Top < r.Bottom && r.Top < a.Bottom) return true;
+        if (a.Left < r.Right && r.Left < a.Right && a.Top < r.Bottom && r.Top < a.Bottom)
+            return true;
     return false;
 }
 
@@ -47,8 +54,10 @@ void TCanvas::Beschaedigen(const TRect& r) {
     const std::int32_t x1 = std::min(r.Right, breite_), y1 = std::min(r.Bottom, hoehe_);
     if (x0 >= x1 || y0 >= y1) return;
     for (std::int32_t ty = y0 / Kachel; ty <= (y1 - 1) / Kachel; ++ty) {
-        std::uint8_t* reihe = kachelSchaden_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(kachelnX_);
-        for (std::int32_t tx = x0 / Kachel; tx <= (x1 - 1) / Kachel; ++tx) reihe[tx] = Geaendert;
+        std::uint8_t* reihe = kachelSchaden_.data() +
+                              static_cast<std::size_t>(ty) * static_cast<std::size_t>(kachelnX_);
+        for (std::int32_t tx = x0 / Kachel; tx <= (x1 - 1) / Kachel; ++tx)
+            reihe[tx] = Geaendert;
     }
     beschaedigt_ = true;
 }
@@ -58,7 +67,8 @@ const std::vector<TRect>& TCanvas::SchadenNehmen() {
     if (!beschaedigt_) return schaden_;
     offen_.clear(); // rectangles that end at the top of the current tile row
     for (std::int32_t ty = 0; ty < kachelnY_; ++ty) {
-        std::uint8_t* reihe = kachelSchaden_.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(kachelnX_);
+        std::uint8_t* reihe = kachelSchaden_.data() +
+                              static_cast<std::size_t>(ty) * static_cast<std::size_t>(kachelnX_);
         const std::int32_t oben = ty * Kachel;
         const std::int32_t unten = std::min(oben + Kachel, hoehe_);
         naechste_.clear();
@@ -69,9 +79,11 @@ const std::vector<TRect>& TCanvas::SchadenNehmen() {
                 continue;
             }
             std::int32_t ende = tx;
-            while (ende < kachelnX_ && (reihe[ende] & Schaden)) reihe[ende++] &= ~Schaden;
+            while (ende < kachelnX_ && (reihe[ende] & Schaden))
+                reihe[ende++] &= ~Schaden;
             const TRect lauf{tx * Kachel, oben, std::min(ende * Kachel, breite_), unten};
-            while (kandidat < offen_.size() && schaden_[offen_[kandidat]].Left < lauf.Left) ++kandidat;
+            while (kandidat < offen_.size() && schaden_[offen_[kandidat]].Left < lauf.Left)
+                ++kandidat;
             // A run with the same columns as one in the row above extends it.
             if (kandidat < offen_.size() && schaden_[offen_[kandidat]].Left == lauf.Left &&
                 schaden_[offen_[kandidat]].Right == lauf.Right) {

@@ -13,15 +13,17 @@ using i64 = std::int64_t;
 using i128 = __int128;
 
 // Smallest integer >= a / b, for b > 0.
-i128 AufDiv(i128 a, i128 b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+i128 AufDiv(i128 a, i128 b) {
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
 
 // Pixel i (0 <= i < n) of a line of n = amaj major steps lies at major offset
 // i and minor offset m_i = floor((2 i amin + amaj) / (2 amaj)): the nearest
 // pixel to the ideal line, halves rounding up.
 struct TLinie {
     i64 x0, y0;
-    int sx, sy;    // step direction in x and y
-    bool xHaupt;   // major axis is x
+    int sx, sy;  // step direction in x and y
+    bool xHaupt; // major axis is x
     i64 amaj, amin;
 };
 
@@ -37,8 +39,11 @@ std::pair<i128, i128> NebenBereich(const TLinie& l, i64 c0, int s, i64 lo, i64 h
     const i128 mLo = s > 0 ? lo - c0 : c0 - (hi - 1);
     const i128 mHi = s > 0 ? hi - 1 - c0 : c0 - lo;
     if (mLo > mHi) return {0, 0};
-    if (l.amin == 0) return (mLo <= 0 && 0 <= mHi) ? std::pair<i128, i128>{0, l.amaj} : std::pair<i128, i128>{0, 0};
-    // m_i >= M  <=>  i >= (2 M amaj - amaj) / (2 amin); m_i <= M  <=>  i < ((2 M + 1) amaj) / (2 amin).
+    if (l.amin == 0)
+        return (mLo <= 0 && 0 <= mHi) ? std::pair<i128, i128>{0, l.amaj}
+                                      : std::pair<i128, i128>{0, 0};
+    // m_i >= M  <=>  i >= (2 M amaj - amaj) / (2 amin); m_i <= M  <=>  i < ((2 M + 1) amaj) / (2
+    // amin).
     const i128 von = mLo <= 0 ? 0 : AufDiv(2 * mLo * l.amaj - l.amaj, 2 * l.amin);
     const i128 bis = AufDiv((2 * mHi + 1) * l.amaj, 2 * l.amin);
     return {von, bis};
@@ -372,7 +377,7 @@ void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
         }
         return;
     }
-    const TAnfang anfang = !frei    ? AnfangBei(l, von)
+    const TAnfang anfang = !frei      ? AnfangBei(l, von)
                            : l.xHaupt ? TAnfang{l.x0, l.y0, l.amaj}
                                       : TAnfang{l.y0, l.x0, l.amaj};
     if (ausschluss)
@@ -383,7 +388,8 @@ void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
 
 void Ellipse(TCanvas& c, std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2) {
     const i64 x1 = std::min(X1, X2), y1 = std::min(Y1, Y2);
-    const i64 w = static_cast<i64>(std::max(X1, X2)) - x1, h = static_cast<i64>(std::max(Y1, Y2)) - y1;
+    const i64 w = static_cast<i64>(std::max(X1, X2)) - x1,
+              h = static_cast<i64>(std::max(Y1, Y2)) - y1;
     if (w <= 0 || h <= 0) return;
     const std::uint32_t stift = PixelAus(c.Pen.Color), weiss = PixelAus(clWhite);
     TEllipsenForm& form = Ellipsenform();

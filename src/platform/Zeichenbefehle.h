@@ -12,7 +12,9 @@
 namespace ifeld {
 
 // Sets the current point.
-inline void MoveTo(TCanvas& c, std::int32_t X, std::int32_t Y) { c.Stift = {X, Y}; }
+inline void MoveTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
+    c.Stift = {X, Y};
+}
 
 // Line from the current point up to, not including, (X, Y), which becomes the
 // current point. The pixels are those nearest the ideal line along its major

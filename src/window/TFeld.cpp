@@ -16,8 +16,9 @@ void TFeld::BildAnpassen() {
     const qreal dpr = devicePixelRatioF();
     canvas_.Groesse(static_cast<std::int32_t>(std::lround(width() * dpr)),
                     static_cast<std::int32_t>(std::lround(height() * dpr)));
-    bild_ = QImage(reinterpret_cast<const uchar*>(canvas_.Daten()), canvas_.Breite(), canvas_.Hoehe(),
-                   static_cast<qsizetype>(canvas_.Breite()) * 4, QImage::Format_RGB32);
+    bild_ =
+        QImage(reinterpret_cast<const uchar*>(canvas_.Daten()), canvas_.Breite(), canvas_.Hoehe(),
+               static_cast<qsizetype>(canvas_.Breite()) * 4, QImage::Format_RGB32);
     bild_.setDevicePixelRatio(dpr);
 }
 
@@ -34,8 +35,10 @@ void TFeld::Praesentieren() {
     QRegion region;
     for (const ifeld::TRect& r : schaden) {
         // Round outwards to whole logical pixels.
-        const int l = static_cast<int>(std::floor(r.Left / dpr)), t = static_cast<int>(std::floor(r.Top / dpr));
-        const int rr = static_cast<int>(std::ceil(r.Right / dpr)), b = static_cast<int>(std::ceil(r.Bottom / dpr));
+        const int l = static_cast<int>(std::floor(r.Left / dpr)),
+                  t = static_cast<int>(std::floor(r.Top / dpr));
+        const int rr = static_cast<int>(std::ceil(r.Right / dpr)),
+                  b = static_cast<int>(std::ceil(r.Bottom / dpr));
         region += QRect(l, t, rr - l, b - t);
     }
     update(region);
@@ -46,14 +49,17 @@ void TFeld::paintEvent(QPaintEvent* e) {
     p.setCompositionMode(QPainter::CompositionMode_Source);
     const qreal dpr = devicePixelRatioF();
     for (const QRect& r : e->region()) {
-        const QRect quelle(QPoint(static_cast<int>(r.left() * dpr), static_cast<int>(r.top() * dpr)),
-                           QSize(static_cast<int>(std::ceil(r.width() * dpr)),
-                                 static_cast<int>(std::ceil(r.height() * dpr))));
+        const QRect quelle(
+            QPoint(static_cast<int>(r.left() * dpr), static_cast<int>(r.top() * dpr)),
+            QSize(static_cast<int>(std::ceil(r.width() * dpr)),
+                  static_cast<int>(std::ceil(r.height() * dpr))));
         p.drawImage(r.topLeft(), bild_, quelle);
     }
 }
 
-void TFeld::resizeEvent(QResizeEvent*) { BildAnpassen(); }
+void TFeld::resizeEvent(QResizeEvent*) {
+    BildAnpassen();
+}
 
 QPoint TFeld::Geraetepunkt(const QMouseEvent* e) const {
     const qreal dpr = devicePixelRatioF();
@@ -67,7 +73,9 @@ void TFeld::mousePressEvent(QMouseEvent* e) {
 }
 
 // The second press of a double click is an ordinary press.
-void TFeld::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+void TFeld::mouseDoubleClickEvent(QMouseEvent* e) {
+    mousePressEvent(e);
+}
 
 void TFeld::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = Geraetepunkt(e);

@@ -31,13 +31,20 @@ constexpr int EntwurfsSchrift = 14;
 
 TScrollCode ScrollCodeAus(int aktion) {
     switch (aktion) {
-    case QAbstractSlider::SliderSingleStepAdd: return scLineDown;
-    case QAbstractSlider::SliderSingleStepSub: return scLineUp;
-    case QAbstractSlider::SliderPageStepAdd: return scPageDown;
-    case QAbstractSlider::SliderPageStepSub: return scPageUp;
-    case QAbstractSlider::SliderToMinimum: return scTop;
-    case QAbstractSlider::SliderToMaximum: return scBottom;
-    default: return scTrack;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return scLineDown;
+    case QAbstractSlider::SliderSingleStepSub:
+        return scLineUp;
+    case QAbstractSlider::SliderPageStepAdd:
+        return scPageDown;
+    case QAbstractSlider::SliderPageStepSub:
+        return scPageUp;
+    case QAbstractSlider::SliderToMinimum:
+        return scTop;
+    case QAbstractSlider::SliderToMaximum:
+        return scBottom;
+    default:
+        return scTrack;
     }
 }
 
@@ -94,8 +101,9 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
     connect(MenGitAus, &QAction::triggered, this, &TFrmIntFeld::MenGitAusClick);
     connect(MenuInfo, &QAction::triggered, this, &TFrmIntFeld::MenuInfoClick);
     connect(MenAufhoeren, &QAction::triggered, this, &TFrmIntFeld::MenAufhoerenClick);
-    connect(ScrBarLambda, &QScrollBar::actionTriggered, this,
-            [this](int aktion) { ScrBarLambdaScroll(ScrollCodeAus(aktion), ScrBarLambda->sliderPosition()); });
+    connect(ScrBarLambda, &QScrollBar::actionTriggered, this, [this](int aktion) {
+        ScrBarLambdaScroll(ScrollCodeAus(aktion), ScrBarLambda->sliderPosition());
+    });
     connect(ScrBarLambda, &QScrollBar::sliderReleased, this,
             [this] { ScrBarLambdaScroll(scPosition, ScrBarLambda->sliderPosition()); });
     connect(Feld, &TFeld::Gedrueckt, this, &TFrmIntFeld::FormMouseDown);
@@ -144,7 +152,8 @@ void TFrmIntFeld::Anordnen() {
     const double dichte = s ? s->logicalDotsPerInch() : EntwurfsDichte;
     QFont schrift(QStringLiteral("MS Sans Serif"));
     schrift.setStyleHint(QFont::SansSerif);
-    schrift.setPixelSize(std::max(1, static_cast<int>(std::lround(EntwurfsSchrift * dichte / EntwurfsDichte))));
+    schrift.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(EntwurfsSchrift * dichte / EntwurfsDichte))));
     setFont(schrift);
     const double f = QFontMetrics(schrift).height() / EntwurfsTexthoehe;
     const auto skaliert = [f](int l, int t, int w, int h) {
@@ -166,7 +175,9 @@ std::int32_t TFrmIntFeld::Height() const {
     return static_cast<std::int32_t>(std::lround(frameGeometry().height() * devicePixelRatioF()));
 }
 
-TCanvas& TFrmIntFeld::Canvas() { return Feld->Canvas(); }
+TCanvas& TFrmIntFeld::Canvas() {
+    return Feld->Canvas();
+}
 
 bool TFrmIntFeld::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) ErstesAktivieren();
@@ -210,7 +221,9 @@ bool TFrmIntFeld::eventFilter(QObject* o, QEvent* e) {
     } else if (o == ScrBarLambda) {
         // Every scroll action ends with a notification of the position it left.
         if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::KeyRelease)
-            QTimer::singleShot(0, this, [this] { ScrBarLambdaScroll(scEndScroll, ScrBarLambda->sliderPosition()); });
+            QTimer::singleShot(0, this, [this] {
+                ScrBarLambdaScroll(scEndScroll, ScrBarLambda->sliderPosition());
+            });
     }
     return QMainWindow::eventFilter(o, e);
 }
@@ -244,11 +257,14 @@ void TFrmIntFeld::Zeigen(QWidget* w, bool sichtbar) {
     // What the control covered was never drawn on: white until the next pass.
     const TRect r = Feld->InCanvas(w->geometry());
     const std::uint32_t weiss = PixelAus(clWhite);
-    for (std::int32_t y = r.Top; y < r.Bottom; ++y) Canvas().Spanne(y, r.Left, r.Right, weiss);
+    for (std::int32_t y = r.Top; y < r.Bottom; ++y)
+        Canvas().Spanne(y, r.Left, r.Right, weiss);
     Feld->Praesentieren();
 }
 
-void TFrmIntFeld::CursorSetzen() { Feld->setCursor(Tag != 0 ? Qt::CrossCursor : Qt::ArrowCursor); }
+void TFrmIntFeld::CursorSetzen() {
+    Feld->setCursor(Tag != 0 ? Qt::CrossCursor : Qt::ArrowCursor);
+}
 
 void TFrmIntFeld::TimerAlfaZaehlerTimer() {
     AlfaSchritt(*this);
@@ -289,15 +305,25 @@ void TFrmIntFeld::ScrBarLambdaScroll(TScrollCode, int ScrollPos) {
     if (anders && TimerAlfaZaehler->isActive()) Loeschen();
 }
 
-void TFrmIntFeld::MenGitEinClick() { GitterFarbe = clSilver; }
+void TFrmIntFeld::MenGitEinClick() {
+    GitterFarbe = clSilver;
+}
 
-void TFrmIntFeld::MenGitAusClick() { GitterFarbe = clWhite; }
+void TFrmIntFeld::MenGitAusClick() {
+    GitterFarbe = clWhite;
+}
 
-void TFrmIntFeld::MenuInfoClick() { Zeigen(MemoInfo, true); }
+void TFrmIntFeld::MenuInfoClick() {
+    Zeigen(MemoInfo, true);
+}
 
-void TFrmIntFeld::MemoInfoClick() { Zeigen(MemoInfo, false); }
+void TFrmIntFeld::MemoInfoClick() {
+    Zeigen(MemoInfo, false);
+}
 
-void TFrmIntFeld::MenAufhoerenClick() { close(); }
+void TFrmIntFeld::MenAufhoerenClick() {
+    close();
+}
 
 void TFrmIntFeld::FormMouseMove(int X, int Y) {
     if (!initialisiert_) return;
@@ -350,7 +376,8 @@ void TFrmIntFeld::FormMouseDown(Qt::MouseButton Button, int X, int Y) {
             CursorSetzen();
             break;
         case mdZiehen:
-        case mdLosgelassen: break;
+        case mdLosgelassen:
+            break;
         }
     }
     Feld->Praesentieren();
@@ -371,7 +398,8 @@ void TFrmIntFeld::FormMouseUp(Qt::MouseButton, int X, int Y) {
 void TFrmIntFeld::Kapazitaetsmeldung() {
     QMessageBox box;
     box.setWindowTitle(AnwendungsTitel());
-    box.setText(QStringLiteral("nicht mehr als ") + QString::number(MaxZeiger) + QStringLiteral(" Zeiger!"));
+    box.setText(QStringLiteral("nicht mehr als ") + QString::number(MaxZeiger) +
+                QStringLiteral(" Zeiger!"));
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowModality(Qt::ApplicationModal);
     QPushButton* ok = box.addButton(QMessageBox::Ok);

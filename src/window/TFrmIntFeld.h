@@ -23,7 +23,15 @@ using enum TModus;
 
 // The kinds of scroll notification; every one sets the wavelength.
 enum class TScrollCode : std::uint8_t {
-    scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll
+    scLineUp,
+    scLineDown,
+    scPageUp,
+    scPageDown,
+    scPosition,
+    scTrack,
+    scTop,
+    scBottom,
+    scEndScroll
 };
 using enum TScrollCode;
 

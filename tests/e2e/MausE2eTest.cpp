@@ -23,7 +23,7 @@ int Weiter(const Bild& b, int x, int y, Rgb farbe) {
 } // namespace
 
 class MausE2eTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(s.Bereit()); }
 
     Sitzung s;

@@ -34,7 +34,7 @@ Rechteck Umriss(const Bild& b, const Rechteck& r, bool (*passt)(Rgb)) {
 } // namespace
 
 class MenueE2eTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(s.Bereit());
         ganz = {0, 0, s.Feld().w, s.Feld().h};

@@ -19,14 +19,16 @@ TEST_P(ZeigerSpitzeTest, TipOfLength25FromFoot100_100) {
     EXPECT_EQ(ZeigerSpitze({100, 100}, 25, GetParam().winkel), GetParam().spitze);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Winkel, ZeigerSpitzeTest,
-    ::testing::Values(SpitzenFall{0, {125, 100}}, SpitzenFall{90, {100, 75}}, SpitzenFall{180, {75, 100}},
-                      SpitzenFall{270, {100, 125}}, SpitzenFall{45, {118, 82}}, SpitzenFall{450, {100, 75}},
-                      SpitzenFall{-90, {100, 125}},
-                      // Exact halves: the last bits of the extended-precision
-                      // computation decide, so 60 and 420 differ by a pixel.
-                      SpitzenFall{60, {112, 78}}, SpitzenFall{420, {113, 78}}));
+INSTANTIATE_TEST_SUITE_P(Winkel, ZeigerSpitzeTest,
+                         ::testing::Values(SpitzenFall{0, {125, 100}}, SpitzenFall{90, {100, 75}},
+                                           SpitzenFall{180, {75, 100}},
+                                           SpitzenFall{270, {100, 125}}, SpitzenFall{45, {118, 82}},
+                                           SpitzenFall{450, {100, 75}},
+                                           SpitzenFall{-90, {100, 125}},
+                                           // Exact halves: the last bits of the extended-precision
+                                           // computation decide, so 60 and 420 differ by a pixel.
+                                           SpitzenFall{60, {112, 78}},
+                                           SpitzenFall{420, {113, 78}}));
 
 TEST(ZeigerSpitze, DoubledAngleWrapsAsA32BitInteger) {
     // 2 * (2^30 + 90) wraps to -2^31 + 180, i.e. -2^30 + 90 degrees, which is
@@ -36,13 +38,15 @@ TEST(ZeigerSpitze, DoubledAngleWrapsAsA32BitInteger) {
 }
 
 TEST(ZeigerSpitze, TipCoordinatesWrapAtThe32BitLimit) {
-    EXPECT_EQ(ZeigerSpitze({INT32_MAX, INT32_MIN}, 25, 45), (TPoint{INT32_MIN + 17, INT32_MAX - 17}));
+    EXPECT_EQ(ZeigerSpitze({INT32_MAX, INT32_MIN}, 25, 45),
+              (TPoint{INT32_MIN + 17, INT32_MAX - 17}));
 }
 
 TEST(Gerundet, HalvesGoToTheEvenNeighbour) {
     const std::pair<long double, std::int32_t> faelle[] = {
         {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-0.5L, 0}, {-1.5L, -2}, {12.4999L, 12}, {-7.51L, -8}};
-    for (auto [wert, erwartet] : faelle) EXPECT_EQ(Gerundet(wert), erwartet) << static_cast<double>(wert);
+    for (auto [wert, erwartet] : faelle)
+        EXPECT_EQ(Gerundet(wert), erwartet) << static_cast<double>(wert);
 }
 
 struct PhasenFall {
@@ -60,12 +64,13 @@ TEST_P(PhaseTest, LagsBehindTheSourceBy360DegreesPerWavelength) {
     EXPECT_EQ(Phase(1000, ziel, quelle), 1000 - GetParam().verzoegerung);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, PhaseTest,
-                         ::testing::Values(PhasenFall{100, {0, 0}, 0}, PhasenFall{100, {50, 0}, 180},
-                                           PhasenFall{100, {0, -50}, 180}, PhasenFall{100, {3, 4}, 18},
-                                           // 5 * 360 / 144 = 12.5 exactly: to the even 12
-                                           PhasenFall{144, {3, 4}, 12}, PhasenFall{1000, {1, 0}, 0},
-                                           PhasenFall{1000, {0, 2}, 1}, PhasenFall{100, {-300, 400}, 1800}));
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, PhaseTest,
+    ::testing::Values(PhasenFall{100, {0, 0}, 0}, PhasenFall{100, {50, 0}, 180},
+                      PhasenFall{100, {0, -50}, 180}, PhasenFall{100, {3, 4}, 18},
+                      // 5 * 360 / 144 = 12.5 exactly: to the even 12
+                      PhasenFall{144, {3, 4}, 12}, PhasenFall{1000, {1, 0}, 0},
+                      PhasenFall{1000, {0, 2}, 1}, PhasenFall{100, {-300, 400}, 1800}));
 
 TEST(Phase, ResultWrapsAsA32BitInteger) {
     Lambda = 100;

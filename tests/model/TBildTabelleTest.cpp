@@ -16,7 +16,8 @@ protected:
     static void Setze(std::int32_t k, TPoint p, TZeigerArt art) { Init(Bilder[k], p, art); }
     static std::vector<const TZeigerBild*> Eintraege() {
         std::vector<const TZeigerBild*> e;
-        for (std::int32_t k = 1; k <= MaxZeiger; ++k) e.push_back(Bilder.Eintrag(k));
+        for (std::int32_t k = 1; k <= MaxZeiger; ++k)
+            e.push_back(Bilder.Eintrag(k));
         return e;
     }
     static void ErwarteFreiUndVerschieden(std::int32_t abSlot) {
@@ -66,7 +67,8 @@ TEST_F(TabelleTest, DeletionClosesTheGapAndKeepsTheOrder) {
 }
 
 TEST_F(TabelleTest, FullTableHasNoFreeSlotUntilOneIsDeleted) {
-    for (std::int32_t k = 1; k <= MaxZeiger; ++k) Setze(k, {k, 2 * k}, zaQuelle);
+    for (std::int32_t k = 1; k <= MaxZeiger; ++k)
+        Setze(k, {k, 2 * k}, zaQuelle);
     EXPECT_EQ(FreierPlatz(), -1);
 
     ASSERT_TRUE(PlatzLoeschen(37));
@@ -75,7 +77,8 @@ TEST_F(TabelleTest, FullTableHasNoFreeSlotUntilOneIsDeleted) {
     EXPECT_EQ(Bilder[99].Ort, (TPoint{100, 200}));
     EXPECT_EQ(Bilder[100].Ort, (TPoint{0, 0}));
 
-    for (std::int32_t k = 1; k <= MaxZeiger; ++k) Setze(k, {k, 2 * k}, zaZiel);
+    for (std::int32_t k = 1; k <= MaxZeiger; ++k)
+        Setze(k, {k, 2 * k}, zaZiel);
     ASSERT_TRUE(PlatzLoeschen(100));
     EXPECT_EQ(FreierPlatz(), 100);
     EXPECT_EQ(Bilder[99].Ort, (TPoint{99, 198}));
@@ -110,11 +113,12 @@ TEST(Trifft, HitsStrictlyInsideTheRadius) {
     TZeigerBild b;
     Init(b, {50, 50}, zaQuelle);
     const std::tuple<std::int32_t, std::int32_t, bool> faelle[] = {
-        {50, 50, true}, {54, 50, true}, {55, 50, false}, {53, 53, true}, // s = 18
-        {54, 53, false},                                                 // s = 25
-        {46, 47, false}, {46, 48, true},                                 // s = 25, 20
-        {50 + 46341, 50, false}};                                        // s wraps negative
-    for (auto [x, y, treffer] : faelle) EXPECT_EQ(Trifft(b, x, y), treffer) << x << "," << y;
+        {50, 50, true},         {54, 50, true}, {55, 50, false}, {53, 53, true}, // s = 18
+        {54, 53, false},                                                         // s = 25
+        {46, 47, false},        {46, 48, true},                                  // s = 25, 20
+        {50 + 46341, 50, false}};                                                // s wraps negative
+    for (auto [x, y, treffer] : faelle)
+        EXPECT_EQ(Trifft(b, x, y), treffer) << x << "," << y;
 }
 
 TEST(ZeigerArt, SetAndSourceAreTheKindsUsersPlace) {

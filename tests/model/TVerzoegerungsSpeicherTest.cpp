@@ -26,12 +26,23 @@ TEST_F(VerzoegerungsSpeicherTest, AnswersAsTheDirectComputationWhateverChanges) 
     TPoint ziel{10, 10}, quelle{40, 50};
     for (int fall = 0; fall < 200000; ++fall) {
         switch (wahl(zufall)) {
-        case 0: Lambda = lambda(zufall); break;
-        case 1: ziel = {ziel.X + nah(zufall), ziel.Y + nah(zufall)}; break;
-        case 2: quelle = {quelle.X + nah(zufall), quelle.Y + nah(zufall)}; break;
-        case 3: quelle = {fern(zufall), fern(zufall)}; break;
-        case 4: quelle = {ziel.X + 100, ziel.Y}; break;
-        default: break;
+        case 0:
+            Lambda = lambda(zufall);
+            break;
+        case 1:
+            ziel = {ziel.X + nah(zufall), ziel.Y + nah(zufall)};
+            break;
+        case 2:
+            quelle = {quelle.X + nah(zufall), quelle.Y + nah(zufall)};
+            break;
+        case 3:
+            quelle = {fern(zufall), fern(zufall)};
+            break;
+        case 4:
+            quelle = {ziel.X + 100, ziel.Y};
+            break;
+        default:
+            break;
         }
         const std::int32_t z = zelle(zufall), s = zelle(zufall);
         ASSERT_EQ(speicher->Verzoegerung(z, s, ziel, quelle), Verzoegerung(ziel, quelle))

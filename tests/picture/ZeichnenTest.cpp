@@ -79,6 +79,7 @@ TEST_F(ZeichnenTest, SourceAt200_200DrawsCrossPhasorAndDiscThenTurnsUp) {
     EXPECT_EQ(Bilder[1].AltWinkel, 0);
     // Columns 194..230, rows 194..206: cross of half-length 5, the phasor to
     // (225, 200), the disc inscribed in (220, 195)-(230, 205).
+    // clang-format off
     EXPECT_EQ(AsciiBild(form.Canvas(), {194, 194, 231, 207}),
               Zeilen({".....................................",
                       "......r......................rrrr....",
@@ -93,8 +94,10 @@ TEST_F(ZeichnenTest, SourceAt200_200DrawsCrossPhasorAndDiscThenTurnsUp) {
                       "......r......................rrrr....",
                       ".....................................",
                       "....................................."}));
+    // clang-format on
 
-    for (int tick = 0; tick < 90; ++tick) AlfaSchritt(form);
+    for (int tick = 0; tick < 90; ++tick)
+        AlfaSchritt(form);
     EXPECT_EQ(Alfa, 90);
     EXPECT_EQ(Bilder[1].AltWinkel, 90);
     // The phasor now runs up from (200, 200) to (200, 175); the disc is
@@ -108,19 +111,24 @@ TEST_F(ZeichnenTest, SourceAt200_200DrawsCrossPhasorAndDiscThenTurnsUp) {
     MoveTo(erwartet, 200, 200);
     LineTo(erwartet, 200, 175);
     Ellipse(erwartet, 195, 170, 205, 180);
-    EXPECT_EQ(AsciiBild(form.Canvas(), {180, 160, 240, 215}), AsciiBild(erwartet, {180, 160, 240, 215}));
+    EXPECT_EQ(AsciiBild(form.Canvas(), {180, 160, 240, 215}),
+              AsciiBild(erwartet, {180, 160, 240, 215}));
     EXPECT_EQ(form.Canvas().FarbeBei(200, 181), clRed);
     EXPECT_EQ(form.Canvas().FarbeBei(200, 170), clRed);
     EXPECT_EQ(form.Canvas().FarbeBei(215, 200), clWhite);
 }
 
 TEST_F(ZeichnenTest, ErasingPassLeavesOnlyWhiteAndTheGrid) {
-    for (TPoint p : {TPoint{50, 60}, TPoint{300, 80}, TPoint{-3, 150}}) Setze(p, zaQuelle);
-    for (TPoint p : {TPoint{120, 200}, TPoint{390, 290}, TPoint{200, 5}}) Setze(p, zaZiel);
-    for (int tick = 0; tick < 37; ++tick) AlfaSchritt(form);
+    for (TPoint p : {TPoint{50, 60}, TPoint{300, 80}, TPoint{-3, 150}})
+        Setze(p, zaQuelle);
+    for (TPoint p : {TPoint{120, 200}, TPoint{390, 290}, TPoint{200, 5}})
+        Setze(p, zaZiel);
+    for (int tick = 0; tick < 37; ++tick)
+        AlfaSchritt(form);
     AllesZeichnen(form, false);
     ErwarteNurGitter(form.Canvas(), true);
-    for (std::int32_t k = 1; k <= 6; ++k) EXPECT_EQ(Bilder[k].AltWinkel, 37) << k;
+    for (std::int32_t k = 1; k <= 6; ++k)
+        EXPECT_EQ(Bilder[k].AltWinkel, 37) << k;
 }
 
 TEST_F(ZeichnenTest, TargetWithoutSourcesShowsOnlyItsEndDisc) {
@@ -129,6 +137,7 @@ TEST_F(ZeichnenTest, TargetWithoutSourcesShowsOnlyItsEndDisc) {
     AllesZeichnen(form, true);
     // The green cross lies under the white-filled disc, except where the
     // outline runs.
+    // clang-format off
     EXPECT_EQ(AsciiBild(form.Canvas(), {93, 93, 107, 107}), Zeilen({"..............",
                                                                    "..............",
                                                                    ".....gggg.....",
@@ -143,13 +152,15 @@ TEST_F(ZeichnenTest, TargetWithoutSourcesShowsOnlyItsEndDisc) {
                                                                    ".....gggg.....",
                                                                    "..............",
                                                                    ".............."}));
+    // clang-format on
 }
 
 // Where the chain drawn for one target ends: the tip of its last link.
 TPoint KettenEnde(const TZeigerBild& ziel, std::int32_t winkel) {
     TPoint p = ziel.Ort;
     for (std::int32_t k = 1; k <= MaxZeiger; ++k)
-        if (IstQuelle(Bilder[k])) p = ZeigerSpitze(p, ZeigerLaenge, Phase(winkel, ziel.Ort, Bilder[k].Ort));
+        if (IstQuelle(Bilder[k]))
+            p = ZeigerSpitze(p, ZeigerLaenge, Phase(winkel, ziel.Ort, Bilder[k].Ort));
     return p;
 }
 
@@ -168,7 +179,8 @@ TEST_F(ZeichnenTest, EquidistantSourcesMakeOneStraightChainOfTwiceTheLength) {
         // centre; the midpoint of the chain is green.
         ASSERT_EQ(form.Canvas().FarbeBei(ende.X - 5, ende.Y), clGreen) << Alfa;
         ASSERT_EQ(form.Canvas().FarbeBei(ende.X + 4, ende.Y), clGreen) << Alfa;
-        const TPoint mitte = ZeigerSpitze({200, 150}, ZeigerLaenge, Phase(Alfa, {200, 150}, {200, 50}));
+        const TPoint mitte =
+            ZeigerSpitze({200, 150}, ZeigerLaenge, Phase(Alfa, {200, 150}, {200, 50}));
         ASSERT_EQ(form.Canvas().FarbeBei(mitte.X, mitte.Y), clGreen) << Alfa;
     }
 }
@@ -200,8 +212,10 @@ TEST_F(ZeichnenTest, GridReachesTheWindowsOuterSize) {
     // (quotient 3), the last one beyond the 300-pixel canvas.
     Lambda = 100;
     AllesZeichnen(form, true);
-    for (std::int32_t x : {25, 125, 225, 325}) EXPECT_EQ(form.Canvas().FarbeBei(x, 299), clSilver) << x;
-    for (std::int32_t y : {25, 125, 225}) EXPECT_EQ(form.Canvas().FarbeBei(399, y), clSilver) << y;
+    for (std::int32_t x : {25, 125, 225, 325})
+        EXPECT_EQ(form.Canvas().FarbeBei(x, 299), clSilver) << x;
+    for (std::int32_t y : {25, 125, 225})
+        EXPECT_EQ(form.Canvas().FarbeBei(399, y), clSilver) << y;
     Lambda = 144;
     form.Canvas().Groesse(0, 0);
     form.Canvas().Groesse(400, 300);
@@ -224,7 +238,8 @@ TEST_F(ZeichnenTest, PassLeavesThePenInTheColourOfItsLastStroke) {
     for (const StiftFall& f : faelle) {
         TabelleAnlegen();
         std::int32_t x = 50;
-        for (TZeigerArt art : f.arten) Setze({x += 60, 100}, art);
+        for (TZeigerArt art : f.arten)
+            Setze({x += 60, 100}, art);
         AllesZeichnen(form, f.sichtbar);
         EXPECT_EQ(form.Canvas().Pen.Color, f.stift) << f.name;
     }
@@ -238,13 +253,13 @@ TEST_F(ZeichnenTest, AnimationStepWrapsThePhaseCounter) {
     EXPECT_EQ(Bilder[1].AltWinkel, INT32_MIN);
 }
 
-
-
 // FNV-1a over the canvas's pixels.
 std::uint64_t Pruefsumme(const TCanvas& c) {
     std::uint64_t h = 1469598103934665603ull;
-    const std::size_t n = static_cast<std::size_t>(c.Breite()) * static_cast<std::size_t>(c.Hoehe());
-    for (std::size_t i = 0; i < n; ++i) h = (h ^ c.Daten()[i]) * 1099511628211ull;
+    const std::size_t n =
+        static_cast<std::size_t>(c.Breite()) * static_cast<std::size_t>(c.Hoehe());
+    for (std::size_t i = 0; i < n; ++i)
+        h = (h ^ c.Daten()[i]) * 1099511628211ull;
     return h;
 }
 
@@ -267,7 +282,8 @@ std::vector<std::uint64_t> Sitzung(unsigned seed, bool ganzesGitter) {
         case 0:
         case 1:
             if (FreierPlatz() >= 1)
-                Init(Bilder[FreierPlatz()], {wurf(440) - 20, wurf(340) - 20}, wurf(2) ? zaQuelle : zaZiel);
+                Init(Bilder[FreierPlatz()], {wurf(440) - 20, wurf(340) - 20},
+                     wurf(2) ? zaQuelle : zaZiel);
             break;
         case 2:
             AllesZeichnen(form, false);
@@ -277,8 +293,12 @@ std::vector<std::uint64_t> Sitzung(unsigned seed, bool ganzesGitter) {
             AllesZeichnen(form, false);
             PlatzLoeschen(1 + wurf(MaxZeiger));
             break;
-        case 4: Lambda = 100 + wurf(901); break;
-        case 5: GitterFarbe = wurf(2) ? clSilver : clWhite; break;
+        case 4:
+            Lambda = 100 + wurf(901);
+            break;
+        case 5:
+            GitterFarbe = wurf(2) ? clSilver : clWhite;
+            break;
         case 6:
             if (wurf(2)) {
                 c.Ausschliessen({{wurf(300), wurf(200), 100 + wurf(300), 100 + wurf(200)}});
@@ -286,7 +306,8 @@ std::vector<std::uint64_t> Sitzung(unsigned seed, bool ganzesGitter) {
                 const std::vector<TRect> alt = c.Ausschluesse();
                 c.Ausschliessen({});
                 for (const TRect& r : alt)
-                    for (std::int32_t y = r.Top; y < r.Bottom; ++y) c.Spanne(y, r.Left, r.Right, PixelAus(clWhite));
+                    for (std::int32_t y = r.Top; y < r.Bottom; ++y)
+                        c.Spanne(y, r.Left, r.Right, PixelAus(clWhite));
             }
             break;
         case 7:
@@ -307,7 +328,8 @@ TEST(Gitter, RedrawnOnlyInChangedTilesItGivesThePictureOfAWholeGrid) {
         const auto teilweise = Sitzung(seed, false);
         const auto ganz = Sitzung(seed, true);
         ASSERT_EQ(teilweise.size(), ganz.size());
-        for (std::size_t i = 0; i < ganz.size(); ++i) ASSERT_EQ(teilweise[i], ganz[i]) << "seed " << seed << ", pass " << i;
+        for (std::size_t i = 0; i < ganz.size(); ++i)
+            ASSERT_EQ(teilweise[i], ganz[i]) << "seed " << seed << ", pass " << i;
     }
 }
 

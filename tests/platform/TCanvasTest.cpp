@@ -47,7 +47,8 @@ TEST(Schaden, MergesTilesIntoFewRectangles) {
     LineTo(c, 100, 40); // a whole tile row
     MoveTo(c, 40, 0);
     LineTo(c, 40, 70); // a whole tile column
-    EXPECT_EQ(c.SchadenNehmen(), (std::vector<TRect>{{32, 0, 64, 32}, {0, 32, 100, 64}, {32, 64, 64, 70}}));
+    EXPECT_EQ(c.SchadenNehmen(),
+              (std::vector<TRect>{{32, 0, 64, 32}, {0, 32, 100, 64}, {32, 64, 64, 70}}));
 
     MoveTo(c, 70, 0);
     LineTo(c, 70, 70);

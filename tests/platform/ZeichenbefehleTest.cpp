@@ -24,11 +24,13 @@ TEST(LineTo, LeavesOutItsEndPixelAndMovesTheCurrentPoint) {
     TCanvas c(8, 5);
     MoveTo(c, 1, 1);
     LineTo(c, 6, 3);
+    // clang-format off
     EXPECT_EQ(AsciiBild(c), Zeilen({"........",
                                     ".##.....",
                                     "...##...",
                                     ".....#..",
                                     "........"}));
+    // clang-format on
     EXPECT_EQ(c.Stift, (TPoint{6, 3}));
 }
 
@@ -36,13 +38,16 @@ TEST(LineTo, ConsecutiveStrokesCloseIntoAChain) {
     TCanvas c(6, 6);
     c.Pen.Color = clRed;
     MoveTo(c, 1, 1);
-    for (TPoint p : {TPoint{4, 1}, TPoint{4, 4}, TPoint{1, 4}, TPoint{1, 1}}) LineTo(c, p.X, p.Y);
+    for (TPoint p : {TPoint{4, 1}, TPoint{4, 4}, TPoint{1, 4}, TPoint{1, 1}})
+        LineTo(c, p.X, p.Y);
+    // clang-format off
     EXPECT_EQ(AsciiBild(c), Zeilen({"......",
                                     ".rrrr.",
                                     ".r..r.",
                                     ".r..r.",
                                     ".rrrr.",
                                     "......"}));
+    // clang-format on
 }
 
 TEST(LineTo, SteepLinesAndEveryDirection) {
@@ -54,6 +59,7 @@ TEST(LineTo, SteepLinesAndEveryDirection) {
     LineTo(c, 0, 5); // down and left
     MoveTo(c, 6, 6);
     LineTo(c, 3, 6); // right to left, horizontal
+    // clang-format off
     EXPECT_EQ(AsciiBild(c), Zeilen({".......",
                                     "....g..",
                                     "....g..",
@@ -61,6 +67,7 @@ TEST(LineTo, SteepLinesAndEveryDirection) {
                                     ".gg....",
                                     ".......",
                                     "....ggg"}));
+    // clang-format on
 }
 
 TEST(LineTo, StoresThePixelsNearestTheIdealLineFromStartToEnd) {
@@ -104,6 +111,7 @@ TEST(Ellipse, IsInscribedInItsRectangleOutlinedAndFilledWhite) {
     Schwarz(c);
     c.Pen.Color = clRed;
     Ellipse(c, 1, 1, 11, 11);
+    // clang-format off
     EXPECT_EQ(AsciiBild(c), Zeilen({"############",
                                     "####rrrr####",
                                     "##rr....rr##",
@@ -116,6 +124,7 @@ TEST(Ellipse, IsInscribedInItsRectangleOutlinedAndFilledWhite) {
                                     "##rr....rr##",
                                     "####rrrr####",
                                     "############"}));
+    // clang-format on
 }
 
 TEST(Rectangle, OutlinesInThePenAndFillsWhiteRightAndBottomExclusive) {
@@ -123,12 +132,14 @@ TEST(Rectangle, OutlinesInThePenAndFillsWhiteRightAndBottomExclusive) {
     Schwarz(c);
     c.Pen.Color = clGreen;
     Rectangle(c, 1, 1, 6, 5);
+    // clang-format off
     EXPECT_EQ(AsciiBild(c), Zeilen({"#######",
                                     "#ggggg#",
                                     "#g...g#",
                                     "#g...g#",
                                     "#ggggg#",
                                     "#######"}));
+    // clang-format on
 }
 
 TEST(Clipping, ShapesReachingOverTheEdgesShowTheirVisiblePart) {
@@ -139,11 +150,13 @@ TEST(Clipping, ShapesReachingOverTheEdgesShowTheirVisiblePart) {
     c.Pen.Color = clGreen;
     MoveTo(c, 3, -2);
     LineTo(c, 8, 3);
+    // clang-format off
     EXPECT_EQ(AsciiBild(c), Zeilen({"#####g",
                                     "rr####",
                                     "..rr##",
                                     "...r##",
                                     "....r#"}));
+    // clang-format on
 }
 
 TEST(Clipping, FarAwayCoordinatesCostOnlyTheVisiblePart) {
@@ -157,10 +170,12 @@ TEST(Clipping, FarAwayCoordinatesCostOnlyTheVisiblePart) {
     LineTo(c, INT32_MAX, 0);
     c.Pen.Color = clRed;
     Rectangle(c, INT32_MIN, 2, INT32_MAX, INT32_MAX);
+    // clang-format off
     EXPECT_EQ(AsciiBild(c), Zeilen({"####",
                                     ".#..",
                                     "rrrr",
                                     "...."}));
+    // clang-format on
 }
 
 TEST(Clipping, ClippedLinesHaveTheSamePixelsAsUnclippedOnes) {
@@ -208,6 +223,7 @@ TEST(Clipping, ExcludedRectanglesAreNeverPaintedOver) {
     LineTo(c, 9, 6);
     c.Pen.Color = clGreen;
     Ellipse(c, 5, 1, 10, 6);
+    // clang-format off
     EXPECT_EQ(AsciiBild(c), Zeilen({"r#########",
                                     "#rr###ggg#",
                                     "###......g",
@@ -215,9 +231,11 @@ TEST(Clipping, ExcludedRectanglesAreNeverPaintedOver) {
                                     "###......g",
                                     "######ggg#",
                                     "##########"}));
+    // clang-format on
     // Inside the excluded rectangle nothing was drawn, not even the black.
     for (std::int32_t y = 2; y < 5; ++y)
-        for (std::int32_t x = 3; x < 7; ++x) EXPECT_EQ(c.FarbeBei(x, y), clWhite) << x << "," << y;
+        for (std::int32_t x = 3; x < 7; ++x)
+            EXPECT_EQ(c.FarbeBei(x, y), clWhite) << x << "," << y;
 }
 
 TEST(Determinism, TheSameStrokesInWhiteRemoveEveryPixel) {
@@ -227,7 +245,8 @@ TEST(Determinism, TheSameStrokesInWhiteRemoveEveryPixel) {
     c.Ausschliessen({{40, 40, 60, 55}});
     std::vector<std::array<std::int32_t, 4>> striche;
     for (int i = 0; i < 300; ++i)
-        striche.push_back({koordinate(zufall), koordinate(zufall), koordinate(zufall), koordinate(zufall)});
+        striche.push_back(
+            {koordinate(zufall), koordinate(zufall), koordinate(zufall), koordinate(zufall)});
     for (TColor farbe : {clGreen, clWhite}) {
         c.Pen.Color = farbe;
         for (auto [x0, y0, x1, y1] : striche) {

@@ -8,12 +8,23 @@ std::string AsciiBild(const TCanvas& c, TRect bereich) {
         bild += '\n';
         for (std::int32_t x = bereich.Left; x < bereich.Right; ++x) {
             switch (c.FarbeBei(x, y)) {
-            case clWhite: bild += '.'; break;
-            case clRed: bild += 'r'; break;
-            case clGreen: bild += 'g'; break;
-            case clSilver: bild += 's'; break;
-            case clBlack: bild += '#'; break;
-            default: bild += '?';
+            case clWhite:
+                bild += '.';
+                break;
+            case clRed:
+                bild += 'r';
+                break;
+            case clGreen:
+                bild += 'g';
+                break;
+            case clSilver:
+                bild += 's';
+                break;
+            case clBlack:
+                bild += '#';
+                break;
+            default:
+                bild += '?';
             }
         }
     }
@@ -22,7 +33,8 @@ std::string AsciiBild(const TCanvas& c, TRect bereich) {
 
 std::string Zeilen(std::initializer_list<const char*> zeilen) {
     std::string bild;
-    for (const char* z : zeilen) (bild += '\n') += z;
+    for (const char* z : zeilen)
+        (bild += '\n') += z;
     return bild;
 }
 

@@ -9,7 +9,9 @@
 namespace ifeld::test {
 
 std::string AsciiBild(const TCanvas& c, TRect bereich);
-inline std::string AsciiBild(const TCanvas& c) { return AsciiBild(c, {0, 0, c.Breite(), c.Hoehe()}); }
+inline std::string AsciiBild(const TCanvas& c) {
+    return AsciiBild(c, {0, 0, c.Breite(), c.Hoehe()});
+}
 
 // Joins rows with newlines, so that expected pictures read as pictures.
 std::string Zeilen(std::initializer_list<const char*> zeilen);

@@ -1,9 +1,9 @@
 // Placing, dragging and deleting with real mouse events on the window.
 
+#include "GezeigtesFenster.h"
 #include "model/TBildTabelle.h"
 #include "window/TFeld.h"
 #include "window/TFrmIntFeld.h"
-#include "GezeigtesFenster.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,11 +29,16 @@ QString Tabelle() {
 
 const char* ModusName(TModus m) {
     switch (m) {
-    case mdQuelle: return "mdQuelle";
-    case mdZiel: return "mdZiel";
-    case mdLoeschen: return "mdLoeschen";
-    case mdZiehen: return "mdZiehen";
-    case mdLosgelassen: return "mdLosgelassen";
+    case mdQuelle:
+        return "mdQuelle";
+    case mdZiel:
+        return "mdZiel";
+    case mdLoeschen:
+        return "mdLoeschen";
+    case mdZiehen:
+        return "mdZiehen";
+    case mdLosgelassen:
+        return "mdLosgelassen";
     }
     return "?";
 }
@@ -80,39 +85,55 @@ private slots:
         QTest::addColumn<bool>("fadenkreuz");
 
         const QString quelle = "m 300 200; pl 300 200; rl 300 200;";
-        QTest::newRow("left press places a source") << quelle << "Q300,200" << "mdQuelle" << false;
-        QTest::newRow("right press places a target")
-            << quelle + "m 500 300; pr 500 300; rr 500 300" << "Q300,200 Z500,300" << "mdZiel" << false;
-        QTest::newRow("hovering an entry shows the crosshair") << quelle + "m 303 202" << "Q300,200" << "mdQuelle" << true;
+        QTest::newRow("left press places a source") << quelle << "Q300,200"
+                                                    << "mdQuelle" << false;
+        QTest::newRow("right press places a target") << quelle + "m 500 300; pr 500 300; rr 500 300"
+                                                     << "Q300,200 Z500,300"
+                                                     << "mdZiel" << false;
+        QTest::newRow("hovering an entry shows the crosshair") << quelle + "m 303 202"
+                                                               << "Q300,200"
+                                                               << "mdQuelle" << true;
         QTest::newRow("drag and release")
-            << quelle + "m 302 201; pl 302 201; m 350 220; m 400 250; rl 400 250" << "Q400,250"
+            << quelle + "m 302 201; pl 302 201; m 350 220; m 400 250; rl 400 250"
+            << "Q400,250"
             << "mdLosgelassen" << true; // the cursor changes only with a move outside a drag
         QTest::newRow("after a drag the next move marks again")
-            << quelle + "m 302 201; pl 302 201; m 400 250; rl 400 250; m 420 251" << "Q400,250"
+            << quelle + "m 302 201; pl 302 201; m 400 250; rl 400 250; m 420 251"
+            << "Q400,250"
             << "mdLosgelassen" << false;
         QTest::newRow("drag released outside the field")
-            << quelle + "m 302 201; pl 302 201; m 100 50; m -30 -40; rl -30 -40" << "Q-30,-40"
+            << quelle + "m 302 201; pl 302 201; m 100 50; m -30 -40; rl -30 -40"
+            << "Q-30,-40"
             << "mdLosgelassen" << true;
         QTest::newRow("drag released beyond the field")
-            << quelle + "m 302 201; pl 302 201; m 900 700; rl 2000 1500" << "Q2000,1500" << "mdLosgelassen"
-            << true;
+            << quelle + "m 302 201; pl 302 201; m 900 700; rl 2000 1500"
+            << "Q2000,1500"
+            << "mdLosgelassen" << true;
         QTest::newRow("right press on an entry deletes it")
-            << quelle + "m 500 300; pr 500 300; rr 500 300; m 301 199; pr 301 199; rr 301 199" << "Z500,300"
+            << quelle + "m 500 300; pr 500 300; rr 500 300; m 301 199; pr 301 199; rr 301 199"
+            << "Z500,300"
             << "mdLoeschen" << false;
         QTest::newRow("right press during a left drag deletes the dragged entry")
-            << quelle + "m 302 201; pl 302 201; m 320 220; pr 320 220; rr 320 220; rl 320 220" << ""
+            << quelle + "m 302 201; pl 302 201; m 320 220; pr 320 220; rr 320 220; rl 320 220"
+            << ""
             << "mdLoeschen" << false;
-        QTest::newRow("middle press only erases")
-            << quelle + "m 302 201; pm 302 201; rm 302 201" << "Q300,200" << "mdQuelle" << true;
-        QTest::newRow("release without a drag only erases") << quelle + "rl 600 400" << "Q300,200" << "mdQuelle" << false;
+        QTest::newRow("middle press only erases") << quelle + "m 302 201; pm 302 201; rm 302 201"
+                                                  << "Q300,200"
+                                                  << "mdQuelle" << true;
+        QTest::newRow("release without a drag only erases") << quelle + "rl 600 400"
+                                                            << "Q300,200"
+                                                            << "mdQuelle" << false;
         // The entry that moved into the deleted slot lies elsewhere: the
         // second press finds nothing under the pointer and places a target.
         QTest::newRow("a second right press without a move deletes nothing else")
-            << quelle + "m 500 300; pl 500 300; rl 500 300; m 300 200; pr 300 200; rr 300 200; pr 300 200; rr 300 200"
-            << "Q500,300 Z300,200" << "mdZiel" << false;
+            << quelle + "m 500 300; pl 500 300; rl 500 300; m 300 200; pr 300 200; rr 300 200; pr "
+                        "300 200; rr 300 200"
+            << "Q500,300 Z300,200"
+            << "mdZiel" << false;
         QTest::newRow("double click on empty ground places two entries")
-            << "m 300 200; pl 300 200; rl 300 200; pl 600 200; rl 600 200" << "Q300,200 Q600,200" << "mdQuelle"
-            << false;
+            << "m 300 200; pl 300 200; rl 300 200; pl 600 200; rl 600 200"
+            << "Q300,200 Q600,200"
+            << "mdQuelle" << false;
     }
 
     void sequences() {
@@ -124,7 +145,8 @@ private slots:
         QCOMPARE(Tabelle(), tabelle);
         QCOMPARE(QString(ModusName(form->Modus)), modus);
         QCOMPARE(form->Feld->cursor().shape(), fadenkreuz ? Qt::CrossCursor : Qt::ArrowCursor);
-        for (std::int32_t k = 1; k <= MaxZeiger; ++k) QCOMPARE(Bilder[k].Radius, 5);
+        for (std::int32_t k = 1; k <= MaxZeiger; ++k)
+            QCOMPARE(Bilder[k].Radius, 5);
     }
 
     // A move to where the pointer already is produces no event, so the
@@ -146,7 +168,10 @@ private slots:
     void theHundredAndFirstPlacementShowsTheMessageAndChangesNothing() {
         for (int i = 0; i < MaxZeiger; ++i) {
             const QPoint p(20 + (i % 20) * 35, 40 + (i / 20) * 60);
-            Abspielen(QStringLiteral("m %1 %2; p%3 %1 %2; r%3 %1 %2").arg(p.x()).arg(p.y()).arg(i % 3 ? 'l' : 'r'));
+            Abspielen(QStringLiteral("m %1 %2; p%3 %1 %2; r%3 %1 %2")
+                          .arg(p.x())
+                          .arg(p.y())
+                          .arg(i % 3 ? 'l' : 'r'));
         }
         QCOMPARE(FreierPlatz(), -1);
         const QString vorher = Tabelle();
@@ -162,7 +187,8 @@ private slots:
             text = box->text();
             titel = box->windowTitle();
             ohneSymbol = box->icon() == QMessageBox::NoIcon;
-            for (QAbstractButton* b : box->buttons()) knoepfe << b->text().remove('&');
+            for (QAbstractButton* b : box->buttons())
+                knoepfe << b->text().remove('&');
             alfaOffen = Alfa;
             QTimer::singleShot(100, this, [&, box] {
                 alfaSpaeter = Alfa;
@@ -184,7 +210,8 @@ private slots:
     }
 
     void escapeAlsoClosesTheMessage() {
-        for (std::int32_t k = 1; k <= MaxZeiger; ++k) Init(Bilder[k], {k, 700}, zaZiel);
+        for (std::int32_t k = 1; k <= MaxZeiger; ++k)
+            Init(Bilder[k], {k, 700}, zaZiel);
         bool geschlossen = false;
         QTimer::singleShot(100, this, [&] {
             if (QWidget* box = QApplication::activeModalWidget()) {

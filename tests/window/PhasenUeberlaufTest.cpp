@@ -2,11 +2,11 @@
 // the picture goes on as the model says, with entries placed and dragged
 // across the wrap.
 
+#include "GezeigtesFenster.h"
 #include "model/TBildTabelle.h"
 #include "picture/Zeichnen.h"
 #include "window/TFeld.h"
 #include "window/TFrmIntFeld.h"
-#include "GezeigtesFenster.h"
 
 #include <QtTest>
 
@@ -50,7 +50,7 @@ class PhasenUeberlaufTest : public QObject {
     }
     TColor Farbe(TPoint p) const { return form->Canvas().FarbeBei(p.X, p.Y); }
 
-  private slots:
+private slots:
     void init() {
         form = GezeigtesFenster();
         QVERIFY(form);

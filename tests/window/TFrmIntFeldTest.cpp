@@ -1,10 +1,10 @@
 // Start-up, timer, commands, scroll bar and memo of the real window.
 
+#include "window/TFrmIntFeld.h"
+#include "GezeigtesFenster.h"
 #include "model/TBildTabelle.h"
 #include "picture/Zeichnen.h"
 #include "window/TFeld.h"
-#include "window/TFrmIntFeld.h"
-#include "GezeigtesFenster.h"
 
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -22,7 +22,8 @@ namespace {
 
 // A white canvas of the window's size and exclusions, to draw on afresh.
 struct Sauber : TZeichenFlaeche {
-    explicit Sauber(TFrmIntFeld& f) : c(f.Canvas().Breite(), f.Canvas().Hoehe()), w(f.Width()), h(f.Height()) {
+    explicit Sauber(TFrmIntFeld& f)
+        : c(f.Canvas().Breite(), f.Canvas().Hoehe()), w(f.Width()), h(f.Height()) {
         c.Ausschliessen(f.Canvas().Ausschluesse());
     }
     std::int32_t Width() const override { return w; }
@@ -52,7 +53,8 @@ class TFrmIntFeldTest : public QObject {
         return true;
     }
     void Ticks(int n) {
-        for (int i = 0; i < n; ++i) form->TimerAlfaZaehlerTimer();
+        for (int i = 0; i < n; ++i)
+            form->TimerAlfaZaehlerTimer();
     }
     static void ScrollPfeilRechts(QScrollBar* bar) {
         QStyleOptionSlider opt;
@@ -65,7 +67,8 @@ class TFrmIntFeldTest : public QObject {
         opt.singleStep = bar->singleStep();
         opt.pageStep = bar->pageStep();
         opt.subControls = QStyle::SC_All;
-        const QRect pfeil = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, bar);
+        const QRect pfeil = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt,
+                                                         QStyle::SC_ScrollBarAddLine, bar);
         QTest::mouseClick(bar, Qt::LeftButton, {}, pfeil.center());
     }
 
@@ -76,14 +79,17 @@ private slots:
         Starten();
         QCOMPARE(form->windowTitle(), QStringLiteral("Interferenzfeld"));
         QStringList leiste;
-        for (QAction* a : form->Menu->actions()) leiste << a->text();
-        QCOMPARE(leiste, (QStringList{"Neu starten", "andere Wellenlänge", "Gitter", "Info", "Beenden"}));
+        for (QAction* a : form->Menu->actions())
+            leiste << a->text();
+        QCOMPARE(leiste,
+                 (QStringList{"Neu starten", "andere Wellenlänge", "Gitter", "Info", "Beenden"}));
         QCOMPARE(form->MenuAnhalten->text(), QStringLiteral("Anhalten zum Ändern "));
         QCOMPARE(form->MenuWeiter->text(), QStringLiteral("Weiter"));
         QCOMPARE(form->MenGitEin->text(), QStringLiteral("EIn"));
         QCOMPARE(form->MenGitAus->text(), QStringLiteral("Aus"));
         QCOMPARE(form->MenAufhoeren->text(), QStringLiteral("Aufhören"));
-        QCOMPARE(form->MenuPause->actions(), (QList<QAction*>{form->MenuAnhalten, form->MenuWeiter}));
+        QCOMPARE(form->MenuPause->actions(),
+                 (QList<QAction*>{form->MenuAnhalten, form->MenuWeiter}));
 
         QCOMPARE(form->ScrBarLambda->orientation(), Qt::Horizontal);
         QCOMPARE(form->ScrBarLambda->minimum(), 100);
@@ -95,7 +101,8 @@ private slots:
         const QStringList zeilen = form->MemoInfo->toPlainText().split('\n');
         QCOMPARE(zeilen.size(), 21);
         QCOMPARE(zeilen, TFrmIntFeld::HilfeText());
-        QCOMPARE(zeilen[12], QStringLiteral("    (Quelle oder Ziel) an eine andere Stelle ziehen,"));
+        QCOMPARE(zeilen[12],
+                 QStringLiteral("    (Quelle oder Ziel) an eine andere Stelle ziehen,"));
         QCOMPARE(zeilen[17], QStringLiteral("Das Gitter hat den Linienabstand lambda, "));
         QVERIFY(!form->MemoInfo->isReadOnly());
         QCOMPARE(form->MemoInfo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -275,7 +282,8 @@ private slots:
         AllesZeichnen(sauber, true);
         int anders = 0;
         for (int y = 1; y < sauber.c.Hoehe(); ++y)
-            for (int x = 1; x < sauber.c.Breite(); ++x) anders += Farbe(x, y) != sauber.c.FarbeBei(x, y);
+            for (int x = 1; x < sauber.c.Breite(); ++x)
+                anders += Farbe(x, y) != sauber.c.FarbeBei(x, y);
         QCOMPARE(anders, 0);
     }
 

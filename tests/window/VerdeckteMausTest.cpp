@@ -1,10 +1,10 @@
 // The memo and the scroll bar lie on the field: the mouse over them belongs to
 // them, whatever they make of it, and never reaches the field's handlers.
 
+#include "GezeigtesFenster.h"
 #include "model/TBildTabelle.h"
 #include "window/TFeld.h"
 #include "window/TFrmIntFeld.h"
-#include "GezeigtesFenster.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -19,7 +19,7 @@ class VerdeckteMausTest : public QObject {
 
     std::unique_ptr<TFrmIntFeld> form;
 
-  private slots:
+private slots:
     void init() {
         form = GezeigtesFenster();
         QVERIFY(form);

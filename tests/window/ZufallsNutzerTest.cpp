@@ -279,7 +279,7 @@ std::int64_t Umgebung(const char* name, std::int64_t vorgabe) {
 
 // One run of events on one fresh window.
 class Lauf : public QObject {
-  public:
+public:
     std::unique_ptr<TFrmIntFeld> form;
     Modell m;
     Qt::MouseButtons gehalten;
@@ -415,7 +415,7 @@ class Lauf : public QObject {
         return Pruefen();
     }
 
-  private:
+private:
     QTimer antwort_;
     const Ereignis* aktuell_ = nullptr;
     int gesehen_ = 0;
@@ -587,7 +587,7 @@ class Lauf : public QObject {
 // deletes entries, wanders off the field, and now and then uses the menu,
 // the scroll bar and the memo.
 class Erzeuger {
-  public:
+public:
     explicit Erzeuger(std::uint64_t seed) : rng_(seed) {}
 
     Ereignis Naechstes(const Lauf& l) {
@@ -645,7 +645,7 @@ class Erzeuger {
         return e;
     }
 
-  private:
+private:
     std::mt19937_64 rng_;
     QPoint zuletzt_{300, 200};
 
@@ -754,7 +754,7 @@ class ZufallsNutzerTest : public QObject {
         return folge;
     }
 
-  private slots:
+private slots:
     void initTestCase() {
         // The offscreen platform warns at every new window (the shrinking
         // makes many), QTest at every event a control leaves unhandled.

@@ -26,7 +26,7 @@ using Frist = std::chrono::milliseconds;
 // A child process. The destructor ends a still running child with SIGTERM
 // (SIGKILL after a grace period) and reaps it.
 class Prozess {
-  public:
+public:
     // umgebung: the complete environment of the child, "NAME=wert".
     // ausgabe: where stdout and stderr go; /dev/null when empty.
     Prozess(const std::vector<std::string>& argv, const std::vector<std::string>& umgebung,
@@ -41,7 +41,7 @@ class Prozess {
     std::optional<int> Warten(Frist frist);
     void Beenden();
 
-  private:
+private:
     pid_t pid_ = -1;
     std::optional<int> status_;
 };
@@ -62,14 +62,14 @@ std::vector<std::string> Umgebung(const std::vector<std::string>& dazu = {});
 // A fresh directory under the system's temporary directory, removed again by
 // the destructor.
 class TempVerzeichnis {
-  public:
+public:
     TempVerzeichnis();
     ~TempVerzeichnis();
     TempVerzeichnis(const TempVerzeichnis&) = delete;
     TempVerzeichnis& operator=(const TempVerzeichnis&) = delete;
     const std::filesystem::path& Pfad() const { return pfad_; }
 
-  private:
+private:
     std::filesystem::path pfad_;
 };
 
@@ -77,23 +77,23 @@ class TempVerzeichnis {
 
 // An Xvfb server, 1920x1080x24, on a display number it picks itself.
 class Xvfb {
-  public:
+public:
     Xvfb();
     const std::string& Display() const { return display_; }
     // The environment for clients of this server, with the given entries.
     std::vector<std::string> Umgebung(const std::vector<std::string>& dazu = {}) const;
 
-  private:
+private:
     std::string display_;
     std::optional<Prozess> server_;
 };
 
 // Openbox on a server, ready once it has announced itself on the root window.
 class Fenstermanager {
-  public:
+public:
     Fenstermanager(const Xvfb& x, const std::filesystem::path& arbeitsVerzeichnis);
 
-  private:
+private:
     std::optional<Prozess> wm_;
 };
 
@@ -126,7 +126,7 @@ struct Rechteck {
 // A screenshot of the whole screen. Pixel access in field coordinates (the
 // origin being the field's top left pixel) or in screen coordinates.
 class Bild {
-  public:
+public:
     Bild() = default;
     Bild(int breite, int hoehe, std::vector<std::uint32_t> pixel);
 
@@ -143,7 +143,7 @@ class Bild {
 
     Rechteck feld; // the field on the screen, once known
 
-  private:
+private:
     int breite_ = 0, hoehe_ = 0;
     std::vector<std::uint32_t> pixel_; // 0xRRGGBB
 };
@@ -176,7 +176,7 @@ std::vector<Spanne> Tintenlaeufe(const Bild& b, const Rechteck& schirm, bool spa
 
 // An Xvfb (and window manager) with the program on it.
 class Sitzung {
-  public:
+public:
     // programm: the executable, the build's when empty.
     explicit Sitzung(bool mitFenstermanager = false, const std::string& programm = {});
     ~Sitzung();
@@ -225,7 +225,7 @@ class Sitzung {
     std::optional<int> Ende(Frist frist);
     pid_t Pid() const { return programm_->Pid(); }
 
-  private:
+private:
     TempVerzeichnis temp_;
     Xvfb x_;
     std::optional<Fenstermanager> wm_;
