@@ -65,14 +65,14 @@ void TCanvas::Beschaedigen(const TRect& r) {
 const std::vector<TRect>& TCanvas::SchadenNehmen() {
     schaden_.clear();
     if (!beschaedigt_) return schaden_;
-    offen_.clear(); // rectangles that end at the top of the current tile row
+    // The previous band: its first rectangle and how many it has.
+    std::size_t band = 0, bandGroesse = 0;
     for (std::int32_t ty = 0; ty < kachelnY_; ++ty) {
         std::uint8_t* reihe = kachelSchaden_.data() +
                               static_cast<std::size_t>(ty) * static_cast<std::size_t>(kachelnX_);
         const std::int32_t oben = ty * Kachel;
         const std::int32_t unten = std::min(oben + Kachel, hoehe_);
-        naechste_.clear();
-        std::size_t kandidat = 0; // offen_ is ordered by Left, as are the runs
+        const std::size_t anfang = schaden_.size();
         for (std::int32_t tx = 0; tx < kachelnX_;) {
             if (!(reihe[tx] & Schaden)) {
                 ++tx;
@@ -81,21 +81,27 @@ const std::vector<TRect>& TCanvas::SchadenNehmen() {
             std::int32_t ende = tx;
             while (ende < kachelnX_ && (reihe[ende] & Schaden))
                 reihe[ende++] &= ~Schaden;
-            const TRect lauf{tx * Kachel, oben, std::min(ende * Kachel, breite_), unten};
-            while (kandidat < offen_.size() && schaden_[offen_[kandidat]].Left < lauf.Left)
-                ++kandidat;
-            // A run with the same columns as one in the row above extends it.
-            if (kandidat < offen_.size() && schaden_[offen_[kandidat]].Left == lauf.Left &&
-                schaden_[offen_[kandidat]].Right == lauf.Right) {
-                schaden_[offen_[kandidat]].Bottom = unten;
-                naechste_.push_back(offen_[kandidat]);
-            } else {
-                naechste_.push_back(schaden_.size());
-                schaden_.push_back(lauf);
-            }
+            schaden_.push_back({tx * Kachel, oben, std::min(ende * Kachel, breite_), unten});
             tx = ende;
         }
-        std::swap(offen_, naechste_);
+        const std::size_t anzahl = schaden_.size() - anfang;
+        if (anzahl == 0) continue;
+        // A row with the same runs as the band just above extends that band.
+        const bool gleich =
+            anzahl == bandGroesse && schaden_[band].Bottom == oben &&
+            std::equal(schaden_.begin() + static_cast<std::ptrdiff_t>(anfang), schaden_.end(),
+                       schaden_.begin() + static_cast<std::ptrdiff_t>(band),
+                       [](const TRect& a, const TRect& b) {
+                           return a.Left == b.Left && a.Right == b.Right;
+                       });
+        if (gleich) {
+            for (std::size_t i = band; i < anfang; ++i)
+                schaden_[i].Bottom = unten;
+            schaden_.resize(anfang);
+        } else {
+            band = anfang;
+            bandGroesse = anzahl;
+        }
     }
     beschaedigt_ = false;
     return schaden_;

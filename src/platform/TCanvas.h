@@ -101,8 +101,11 @@ public:
         beschaedigt_ = true;
     }
     bool Unversehrt() const { return !beschaedigt_; }
-    // The changed area since the last call, as few rectangles (whole tiles,
-    // clipped to the surface); forgets it. The vector lives until the next call.
+    // The changed area since the last call, as rectangles of whole tiles
+    // (clipped to the surface) in y-x bands: sorted by top, then left; all of
+    // one band share top and height; none overlap or abut sideways; a band
+    // never has the same columns as the one right above it. Forgets the
+    // damage. The vector lives until the next call.
     const std::vector<TRect>& SchadenNehmen();
 
     // A caller's mark: which tiles changed since it was set, and the key it
@@ -180,7 +183,6 @@ private:
     TMarke marke_{};
     bool beschaedigt_ = false;
     std::vector<TRect> schaden_;
-    std::vector<std::size_t> offen_, naechste_;
 
     std::vector<TSpeicherung>* spur_ = nullptr;
 };

@@ -32,13 +32,24 @@ void TFeld::Praesentieren() {
     const auto& schaden = canvas_.SchadenNehmen();
     if (schaden.empty()) return;
     const qreal dpr = devicePixelRatioF();
+    rechtecke_.clear();
+    if (dpr == 1.0) {
+        // Already y-x banded: the region takes them as they are, without the
+        // cost of uniting rectangle by rectangle.
+        for (const ifeld::TRect& r : schaden)
+            rechtecke_.emplace_back(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+        QRegion region;
+        region.setRects(rechtecke_.data(), static_cast<int>(rechtecke_.size()));
+        update(region);
+        return;
+    }
     QRegion region;
     for (const ifeld::TRect& r : schaden) {
         // Round outwards to whole logical pixels.
-        const int l = static_cast<int>(std::floor(r.Left / dpr)),
-                  t = static_cast<int>(std::floor(r.Top / dpr));
-        const int rr = static_cast<int>(std::ceil(r.Right / dpr)),
-                  b = static_cast<int>(std::ceil(r.Bottom / dpr));
+        const int l = static_cast<int>(std::floor(r.Left / dpr));
+        const int t = static_cast<int>(std::floor(r.Top / dpr));
+        const int rr = static_cast<int>(std::ceil(r.Right / dpr));
+        const int b = static_cast<int>(std::ceil(r.Bottom / dpr));
         region += QRect(l, t, rr - l, b - t);
     }
     update(region);

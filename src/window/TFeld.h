@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <vector>
+
 class TFeld : public QWidget {
     Q_OBJECT
 public:
@@ -43,4 +45,5 @@ private:
 
     ifeld::TCanvas canvas_;
     QImage bild_; // a view of canvas_'s pixels, no copy
+    std::vector<QRect> rechtecke_;
 };
