@@ -2,7 +2,8 @@
 # Soak run: the real program under an Xvfb server of its own, 100 entries
 # placed with xdotool, then animated for DAUER seconds (default 600) while a
 # random user moves, drags, right-clicks and uses the menu. Reports VmHWM and
-# VmRSS of the program at the start, after a warm-up minute and at the end,
+# VmRSS (with its anonymous, file and shared-memory parts) of the program at
+# the start, after a warm-up minute and at the end,
 # and fails when the program died or its memory grew after the warm-up.
 #
 #   scripts/soak.sh [DAUER] [PROGRAMM]     PROGRAMM: default build-rnd's, else build's
@@ -65,7 +66,7 @@ FELD_H=$((Y + HEIGHT - FELD_Y))
 MENU_Y=$(((Y + FELD_Y) / 2))
 echo "soak: $PROGRAMM (pid $APP_PID) on $DISPLAY, field at $FELD_X,$FELD_Y size ${FELD_B}x$FELD_H, seed $ZUFALL"
 
-speicher() { grep -E '^(VmHWM|VmRSS)' "/proc/$APP_PID/status" | tr -s ' \t' ' ' | tr '\n' ' '; }
+speicher() { grep -E '^(VmHWM|VmRSS|RssAnon|RssFile|RssShmem)' "/proc/$APP_PID/status" | tr -s ' \t' ' ' | tr '\n' ' '; }
 kb() { grep "^$1" "/proc/$APP_PID/status" | tr -s ' \t' ' ' | cut -d' ' -f2; }
 lebt() { kill -0 "$APP_PID" 2>/dev/null; }
 
