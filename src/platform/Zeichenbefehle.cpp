@@ -27,6 +27,17 @@ struct TLinie {
     i64 amaj, amin;
 };
 
+// The line from (x0, y0) by (dx, dy), not both 0.
+TLinie LinieVon(i64 x0, i64 y0, i64 dx, i64 dy) {
+    return {x0,
+            y0,
+            dx < 0 ? -1 : 1,
+            dy < 0 ? -1 : 1,
+            std::abs(dx) >= std::abs(dy),
+            std::max(std::abs(dx), std::abs(dy)),
+            std::min(std::abs(dx), std::abs(dy))};
+}
+
 // The steps i of [0, n) whose major coordinate lies in [lo, hi).
 std::pair<i128, i128> HauptBereich(i64 c0, int s, i64 lo, i64 hi) {
     if (s > 0) return {lo - c0, hi - c0};
@@ -172,13 +183,7 @@ public:
 
 private:
     static void Bilden(TForm& f, i64 dx, i64 dy, std::int32_t breite) {
-        const TLinie l{0,
-                       0,
-                       dx < 0 ? -1 : 1,
-                       dy < 0 ? -1 : 1,
-                       std::abs(dx) >= std::abs(dy),
-                       std::max(std::abs(dx), std::abs(dy)),
-                       std::min(std::abs(dx), std::abs(dy))};
+        const TLinie l = LinieVon(0, 0, dx, dy);
         f = TForm{};
         f.breite = breite;
         f.n = static_cast<std::int32_t>(l.amaj);
@@ -342,13 +347,7 @@ void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
         spur ? Stempeln<true>(c, form, a.X, a.Y, pixel) : Stempeln<false>(c, form, a.X, a.Y, pixel);
         return;
     }
-    const TLinie l{a.X,
-                   a.Y,
-                   dx < 0 ? -1 : 1,
-                   dy < 0 ? -1 : 1,
-                   std::abs(dx) >= std::abs(dy),
-                   std::max(std::abs(dx), std::abs(dy)),
-                   std::min(std::abs(dx), std::abs(dy))};
+    const TLinie l = LinieVon(a.X, a.Y, dx, dy);
     // The steps [von, bis) that lie on the surface.
     i64 von = 0, bis = l.amaj;
     bool ausschluss = false;

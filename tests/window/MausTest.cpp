@@ -1,6 +1,6 @@
 // Placing, dragging and deleting with real mouse events on the window.
 
-#include "GezeigtesFenster.h"
+#include "FensterHilfen.h"
 #include "model/TBildTabelle.h"
 #include "window/TFeld.h"
 #include "window/TFrmIntFeld.h"
@@ -25,22 +25,6 @@ QString Tabelle() {
         teile << QStringLiteral("%1%2,%3").arg(IstQuelle(b) ? 'Q' : 'Z').arg(b.Ort.X).arg(b.Ort.Y);
     }
     return teile.join(' ');
-}
-
-const char* ModusName(TModus m) {
-    switch (m) {
-    case mdQuelle:
-        return "mdQuelle";
-    case mdZiel:
-        return "mdZiel";
-    case mdLoeschen:
-        return "mdLoeschen";
-    case mdZiehen:
-        return "mdZiehen";
-    case mdLosgelassen:
-        return "mdLosgelassen";
-    }
-    return "?";
 }
 
 Qt::MouseButton Knopf(QChar c) {

@@ -2,7 +2,7 @@
 // the picture goes on as the model says, with entries placed and dragged
 // across the wrap.
 
-#include "GezeigtesFenster.h"
+#include "FensterHilfen.h"
 #include "model/TBildTabelle.h"
 #include "picture/Zeichnen.h"
 #include "window/TFeld.h"

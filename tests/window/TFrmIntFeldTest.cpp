@@ -1,7 +1,7 @@
 // Start-up, timer, commands, scroll bar and memo of the real window.
 
 #include "window/TFrmIntFeld.h"
-#include "GezeigtesFenster.h"
+#include "FensterHilfen.h"
 #include "model/TBildTabelle.h"
 #include "picture/Zeichnen.h"
 #include "window/TFeld.h"

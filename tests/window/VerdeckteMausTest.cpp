@@ -1,7 +1,7 @@
 // The memo and the scroll bar lie on the field: the mouse over them belongs to
 // them, whatever they make of it, and never reaches the field's handlers.
 
-#include "GezeigtesFenster.h"
+#include "FensterHilfen.h"
 #include "model/TBildTabelle.h"
 #include "window/TFeld.h"
 #include "window/TFrmIntFeld.h"

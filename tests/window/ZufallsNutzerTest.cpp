@@ -9,6 +9,7 @@
 // IFELD_ZUFALL_SEED (default 1) and IFELD_ZUFALL_EREIGNISSE (default 200000)
 // choose the run; IFELD_ZUFALL_SCHRUMPFEN_S bounds the shrinking (default 300).
 
+#include "FensterHilfen.h"
 #include "model/TBildTabelle.h"
 #include "window/TFeld.h"
 #include "window/TFrmIntFeld.h"
@@ -76,22 +77,6 @@ const std::array<MenuBefehl, 6> Befehle{{
 
 char KnopfZeichen(Qt::MouseButton b) {
     return b == Qt::LeftButton ? 'l' : b == Qt::RightButton ? 'r' : 'm';
-}
-
-const char* ModusName(TModus m) {
-    switch (m) {
-    case mdQuelle:
-        return "mdQuelle";
-    case mdZiel:
-        return "mdZiel";
-    case mdLoeschen:
-        return "mdLoeschen";
-    case mdZiehen:
-        return "mdZiehen";
-    case mdLosgelassen:
-        return "mdLosgelassen";
-    }
-    return "?";
 }
 
 // One line per event; the field events in the notation of MausTest.

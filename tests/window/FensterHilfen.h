@@ -1,0 +1,36 @@
+#pragma once
+// What the window tests share: starting the window and naming its state.
+
+#include "window/TFrmIntFeld.h"
+
+#include <QtTest>
+
+#include <memory>
+
+// The window as the tests start it: 800 x 600, shown, exposed and
+// initialised as at its first activation. Null when the window was not
+// exposed or not initialised within a second.
+inline std::unique_ptr<TFrmIntFeld> GezeigtesFenster() {
+    auto form = std::make_unique<TFrmIntFeld>();
+    form->setGeometry(0, 0, 800, 600);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
+    if (!QTest::qWaitFor([&] { return form->Initialisiert(); }, 1000)) return nullptr;
+    return form;
+}
+
+inline const char* ModusName(TModus m) {
+    switch (m) {
+    case mdQuelle:
+        return "mdQuelle";
+    case mdZiel:
+        return "mdZiel";
+    case mdLoeschen:
+        return "mdLoeschen";
+    case mdZiehen:
+        return "mdZiehen";
+    case mdLosgelassen:
+        return "mdLosgelassen";
+    }
+    return "?";
+}
