@@ -1,8 +1,11 @@
 #include "window/TFeld.h"
 
+#include "window/TXcbAusgabe.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <cmath>
 
@@ -10,6 +13,27 @@ TFeld::TFeld(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel comes from the canvas
     setMouseTracking(true);                // movements without a button held
     setAutoFillBackground(false);
+}
+
+TFeld::~TFeld() = default;
+
+TXcbAusgabe* TFeld::Direkt() {
+    QWindow* fenster = window()->windowHandle();
+    if (!isVisible() || !fenster || devicePixelRatioF() != 1.0) return nullptr;
+    if (direktFenster_ != fenster) {
+        if (direktFenster_) direktFenster_->removeEventFilter(this);
+        direktFenster_ = fenster;
+        direkt_ = TXcbAusgabe::Erzeugen(fenster);
+        if (direkt_) fenster->installEventFilter(this);
+    }
+    return direkt_.get();
+}
+
+bool TFeld::eventFilter(QObject* o, QEvent* e) {
+    // Pixels put directly are not in Qt's backing store, which an expose
+    // would show: Qt repaints the field from the canvas first.
+    if (o == direktFenster_ && e->type() == QEvent::Expose) update();
+    return QWidget::eventFilter(o, e);
 }
 
 void TFeld::BildAnpassen() {
@@ -31,6 +55,9 @@ ifeld::TRect TFeld::InCanvas(const QRect& r) const {
 void TFeld::Praesentieren() {
     const auto& schaden = canvas_.SchadenNehmen();
     if (schaden.empty()) return;
+    if (TXcbAusgabe* direkt = Direkt();
+        direkt && direkt->Zeigen(canvas_, schaden, mapTo(window(), QPoint(0, 0))))
+        return;
     const qreal dpr = devicePixelRatioF();
     rechtecke_.clear();
     if (dpr == 1.0) {

@@ -9,17 +9,22 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
+
+class TXcbAusgabe;
 
 class TFeld : public QWidget {
     Q_OBJECT
 public:
     explicit TFeld(QWidget* parent = nullptr);
+    ~TFeld() override;
 
     ifeld::TCanvas& Canvas() { return canvas_; }
     const ifeld::TCanvas& Canvas() const { return canvas_; }
 
-    // Schedules the canvas's damage since the last call for the screen.
+    // Brings the canvas's damage since the last call to the screen: at once,
+    // straight to the X server where it can, else scheduled as a repaint.
     void Praesentieren();
     // The rectangle of a child widget in canvas (device) pixels.
     ifeld::TRect InCanvas(const QRect& logisch) const;
@@ -32,6 +37,7 @@ signals:
     void Losgelassen(Qt::MouseButton knopf, int x, int y);
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -42,8 +48,13 @@ protected:
 private:
     QPoint Geraetepunkt(const QMouseEvent* e) const;
     void BildAnpassen();
+    // The direct way to an X server's window, once the window is shown; null
+    // where there is none (another platform, a scaled screen).
+    TXcbAusgabe* Direkt();
 
     ifeld::TCanvas canvas_;
     QImage bild_; // a view of canvas_'s pixels, no copy
     std::vector<QRect> rechtecke_;
+    std::unique_ptr<TXcbAusgabe> direkt_;
+    QObject* direktFenster_ = nullptr; // the window it was made for
 };

@@ -127,6 +127,31 @@ TEST_F(MenueE2eTest, infoShowsTheMemoAndAClickOnItHidesIt) {
     })) << s.LetztesAblegen("memo");
 }
 
+TEST_F(MenueE2eTest, aMenuClosingOverTheEntriesLeavesThemShowing) {
+    const auto titel = s.Titel(s.Foto());
+    ASSERT_GT(titel.size(), static_cast<std::size_t>(tGitter));
+    // Under the "Gitter" menu once it opens, below the scroll bar of the pause.
+    const int x = titel[tGitter].Mitte() - s.Feld().x, y = 48;
+    s.Klicken(x, y, 3);
+    s.Klicken(x + 20, y + 200, 1);
+    s.Parken();
+    ASSERT_TRUE(s.WartenBis([&](const Bild& b) { return Kreuz(b, x, y, Gruen); }))
+        << s.LetztesAblegen("ziel");
+    // Paused, so that no pass draws them again after a menu has gone.
+    ASSERT_TRUE(s.Menue(tWellenlaenge, 2, wAnhalten));
+    s.Parken();
+    ASSERT_TRUE(s.WartenBis([&](const Bild& b) { return Kreuz(b, x, y, Gruen); }))
+        << s.LetztesAblegen("angehalten");
+
+    ASSERT_TRUE(s.Menue(tGitter));
+    ASSERT_TRUE(s.WartenBis([&](const Bild& b) { return !Kreuz(b, x, y, Gruen); }))
+        << s.LetztesAblegen("offen");
+    s.Taste("Escape");
+    EXPECT_TRUE(s.WartenBis([&](const Bild& b) {
+        return Kreuz(b, x, y, Gruen) && Kreuz(b, x + 20, y + 200, Rot);
+    })) << s.LetztesAblegen("zu");
+}
+
 TEST_F(MenueE2eTest, neuStartenClearsAllEntries) {
     s.Klicken(300, 200, 1);
     s.Klicken(500, 300, 3);

@@ -1,0 +1,199 @@
+#include "window/TXcbAusgabe.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h> // xcb_poll_for_reply
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+using ifeld::TRect;
+
+// Frees what xcb hands out with malloc.
+struct Frei {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T> using XcbZeiger = std::unique_ptr<T, Frei>;
+
+// Whether the server stores depth 24 as 32-bit words, least significant byte
+// first, red in bits 16..23 and blue in 0..7: the layout of the canvas.
+bool LayoutWieCanvas(xcb_connection_t* v, xcb_window_t fenster) {
+    const xcb_setup_t* setup = xcb_get_setup(v);
+    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) return false;
+    bool zweiundreissig = false;
+    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+        if (f.data->depth == 24)
+            zweiundreissig = f.data->bits_per_pixel == 32 && f.data->scanline_pad == 32;
+    if (!zweiundreissig) return false;
+
+    XcbZeiger<xcb_get_geometry_reply_t> geometrie(
+        xcb_get_geometry_reply(v, xcb_get_geometry(v, fenster), nullptr));
+    XcbZeiger<xcb_get_window_attributes_reply_t> attribute(
+        xcb_get_window_attributes_reply(v, xcb_get_window_attributes(v, fenster), nullptr));
+    if (!geometrie || !attribute || geometrie->depth != 24) return false;
+    for (auto s = xcb_setup_roots_iterator(setup); s.rem; xcb_screen_next(&s))
+        for (auto d = xcb_screen_allowed_depths_iterator(s.data); d.rem; xcb_depth_next(&d)) {
+            if (d.data->depth != 24) continue;
+            for (auto vis = xcb_depth_visuals_iterator(d.data); vis.rem; xcb_visualtype_next(&vis))
+                if (vis.data->visual_id == attribute->visual)
+                    return vis.data->red_mask == 0xFF0000u && vis.data->green_mask == 0xFF00u &&
+                           vis.data->blue_mask == 0xFFu;
+        }
+    return false;
+}
+
+// r without the excluded rectangles from index i on, appended to aus.
+void Abziehen(TRect r, const std::vector<TRect>& ausschluesse, std::size_t i,
+              std::vector<TRect>& aus) {
+    for (; i < ausschluesse.size(); ++i) {
+        const TRect& a = ausschluesse[i];
+        if (a.Left >= r.Right || r.Left >= a.Right || a.Top >= r.Bottom || r.Top >= a.Bottom)
+            continue;
+        // The parts of r above, below, left and right of a.
+        const TRect teile[] = {
+            {r.Left, r.Top, r.Right, a.Top},
+            {r.Left, a.Bottom, r.Right, r.Bottom},
+            {r.Left, std::max(r.Top, a.Top), a.Left, std::min(r.Bottom, a.Bottom)},
+            {a.Right, std::max(r.Top, a.Top), r.Right, std::min(r.Bottom, a.Bottom)},
+        };
+        for (const TRect& t : teile)
+            if (!t.Leer()) Abziehen(t, ausschluesse, i + 1, aus);
+        return;
+    }
+    aus.push_back(r);
+}
+
+} // namespace
+
+std::unique_ptr<TXcbAusgabe> TXcbAusgabe::Erzeugen(QWindow* fenster) {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !fenster) return nullptr;
+    xcb_connection_t* v = x11->connection();
+    if (!v) return nullptr;
+    const xcb_query_extension_reply_t* shm = xcb_get_extension_data(v, &xcb_shm_id);
+    if (!shm || !shm->present) return nullptr;
+    XcbZeiger<xcb_shm_query_version_reply_t> version(
+        xcb_shm_query_version_reply(v, xcb_shm_query_version(v), nullptr));
+    if (!version) return nullptr;
+    const auto id = static_cast<xcb_window_t>(fenster->winId());
+    if (!LayoutWieCanvas(v, id)) return nullptr;
+
+    std::unique_ptr<TXcbAusgabe> ausgabe(new TXcbAusgabe(v, id));
+    // The server may not reach our memory (another machine): find out now.
+    if (!ausgabe->Bereitstellen(ausgabe->puffer_[0], 1)) return nullptr;
+    return ausgabe;
+}
+
+TXcbAusgabe::TXcbAusgabe(xcb_connection_t* verbindung, std::uint32_t fenster)
+    : verbindung_(verbindung), fenster_(fenster) {
+    gc_ = xcb_generate_id(verbindung_);
+    const std::uint32_t keineExposes = 0;
+    xcb_create_gc(verbindung_, gc_, fenster_, XCB_GC_GRAPHICS_EXPOSURES, &keineExposes);
+}
+
+TXcbAusgabe::~TXcbAusgabe() {
+    for (Puffer& p : puffer_)
+        Freigeben(p);
+    xcb_free_gc(verbindung_, gc_);
+    xcb_flush(verbindung_);
+}
+
+bool TXcbAusgabe::Bereitstellen(Puffer& p, std::size_t pixel) {
+    if (p.segment && p.pixel >= pixel) return true;
+    Freigeben(p);
+    // Only the pages written to take memory; the size is an upper bound.
+    const int shmid = shmget(IPC_PRIVATE, pixel * sizeof(std::uint32_t), IPC_CREAT | 0600);
+    if (shmid < 0) return false;
+    void* adresse = shmat(shmid, nullptr, 0);
+    if (adresse == reinterpret_cast<void*>(-1)) {
+        shmctl(shmid, IPC_RMID, nullptr);
+        return false;
+    }
+    const xcb_shm_seg_t segment = xcb_generate_id(verbindung_);
+    XcbZeiger<xcb_generic_error_t> fehler(xcb_request_check(
+        verbindung_,
+        xcb_shm_attach_checked(verbindung_, segment, static_cast<std::uint32_t>(shmid), 0)));
+    // Attached or not, the segment goes when the last user detaches.
+    shmctl(shmid, IPC_RMID, nullptr);
+    if (fehler) {
+        shmdt(adresse);
+        return false;
+    }
+    p = {shmid, segment, static_cast<std::uint32_t*>(adresse), pixel, false, 0};
+    return true;
+}
+
+void TXcbAusgabe::Freigeben(Puffer& p) {
+    if (!p.segment) return;
+    Warten(p);
+    xcb_shm_detach(verbindung_, p.segment);
+    shmdt(p.daten);
+    p = {};
+}
+
+void TXcbAusgabe::Warten(Puffer& p) {
+    if (!p.beimServer) return;
+    // The server answers requests in order: once the answer to the request
+    // sent after the puts is here, it has read them all. Usually it came long
+    // ago and is only collected (every answer must be, or xcb keeps it).
+    void* antwort = nullptr;
+    xcb_generic_error_t* fehler = nullptr;
+    if (!xcb_poll_for_reply(verbindung_, p.antwort, &antwort, &fehler))
+        antwort = xcb_get_input_focus_reply(verbindung_, xcb_get_input_focus_cookie_t{p.antwort},
+                                            &fehler);
+    std::free(antwort);
+    std::free(fehler);
+    p.beimServer = false;
+}
+
+bool TXcbAusgabe::Zeigen(const ifeld::TCanvas& c, const std::vector<TRect>& rechtecke,
+                         QPoint ursprung) {
+    // Window coordinates are 16-bit in the protocol.
+    if (ursprung.x() < 0 || ursprung.y() < 0 || ursprung.x() + c.Breite() > INT16_MAX ||
+        ursprung.y() + c.Hoehe() > INT16_MAX)
+        return false;
+    stuecke_.clear();
+    for (const TRect& r : rechtecke)
+        Abziehen(r, c.Ausschluesse(), 0, stuecke_);
+    if (stuecke_.empty()) return true;
+
+    Puffer& p = puffer_[naechster_];
+    Warten(p);
+    const std::size_t flaeche =
+        static_cast<std::size_t>(c.Breite()) * static_cast<std::size_t>(c.Hoehe());
+    if (!Bereitstellen(p, flaeche)) return false;
+    naechster_ = (naechster_ + 1) % puffer_.size();
+
+    // Each piece is packed row after row behind the one before.
+    std::size_t versatz = 0;
+    for (std::size_t i = 0; i < stuecke_.size(); ++i) {
+        const TRect& r = stuecke_[i];
+        const auto w = static_cast<std::size_t>(r.Right - r.Left);
+        const auto h = static_cast<std::size_t>(r.Bottom - r.Top);
+        std::uint32_t* ziel = p.daten + versatz;
+        for (std::int32_t y = r.Top; y < r.Bottom; ++y, ziel += w)
+            std::memcpy(ziel, c.Daten() + static_cast<std::size_t>(y) * c.Breite() + r.Left,
+                        w * sizeof(std::uint32_t));
+        xcb_shm_put_image(
+            verbindung_, fenster_, gc_, static_cast<std::uint16_t>(w),
+            static_cast<std::uint16_t>(h), 0, 0, static_cast<std::uint16_t>(w),
+            static_cast<std::uint16_t>(h), static_cast<std::int16_t>(ursprung.x() + r.Left),
+            static_cast<std::int16_t>(ursprung.y() + r.Top), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
+            p.segment, static_cast<std::uint32_t>(versatz * sizeof(std::uint32_t)));
+        versatz += w * h;
+    }
+    p.antwort = xcb_get_input_focus(verbindung_).sequence;
+    p.beimServer = true;
+    xcb_flush(verbindung_);
+    return true;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Puts changed parts of the canvas straight into a window on an X server,
+// through shared memory. Qt's own backing store asks the server for a round
+// trip whenever a frame paints where the frame before was still being read,
+// which an animation does on every tick. Here two shared buffers take turns,
+// and each frame carries a request whose answer shows that the server has
+// read the buffer: it is looked at only when the buffer comes round again, so
+// a frame costs one write to the socket and no wait.
+//
+// What is put this way bypasses Qt's backing store, which then holds older
+// pixels: the owner must repaint through Qt whenever Qt would show them (an
+// expose of the window).
+
+#include "platform/TCanvas.h"
+
+#include <QPoint>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QWindow;
+struct xcb_connection_t;
+
+class TXcbAusgabe {
+public:
+    // Null unless the application runs on an X server that shares memory with
+    // this process and the window has depth 24 (32 bits per pixel, the layout
+    // of the canvas). Precondition: the window has its native window.
+    static std::unique_ptr<TXcbAusgabe> Erzeugen(QWindow* fenster);
+    ~TXcbAusgabe();
+    TXcbAusgabe(const TXcbAusgabe&) = delete;
+    TXcbAusgabe& operator=(const TXcbAusgabe&) = delete;
+
+    // Puts the rectangles of c (canvas pixels, on the canvas) with the
+    // canvas's origin at ursprung in the window (device pixels), leaving out
+    // c's excluded rectangles. False when it could not; nothing was put then.
+    bool Zeigen(const ifeld::TCanvas& c, const std::vector<ifeld::TRect>& rechtecke,
+                QPoint ursprung);
+
+private:
+    struct Puffer {
+        int shmid = -1;
+        std::uint32_t segment = 0; // 0: not attached
+        std::uint32_t* daten = nullptr;
+        std::size_t pixel = 0;    // capacity
+        bool beimServer = false;  // put, and the answer below not yet taken
+        unsigned int antwort = 0; // sequence number of the request after the put
+    };
+
+    TXcbAusgabe(xcb_connection_t* verbindung, std::uint32_t fenster);
+    bool Bereitstellen(Puffer& p, std::size_t pixel);
+    void Freigeben(Puffer& p);
+    void Warten(Puffer& p); // until the server has read p
+
+    xcb_connection_t* verbindung_;
+    std::uint32_t fenster_;
+    std::uint32_t gc_ = 0;
+    std::array<Puffer, 2> puffer_;
+    std::size_t naechster_ = 0;
+    std::vector<ifeld::TRect> stuecke_;
+};
