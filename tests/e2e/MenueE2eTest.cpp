@@ -152,6 +152,29 @@ TEST_F(MenueE2eTest, aMenuClosingOverTheEntriesLeavesThemShowing) {
     })) << s.LetztesAblegen("zu");
 }
 
+TEST_F(MenueE2eTest, theMemoStaysWholeBesideAChainThatTurnsAtItsEdge) {
+    // The target's chain sweeps the tiles along the memo's right edge.
+    s.Klicken(700, 200, 1);
+    s.Klicken(380, 200, 3);
+    ASSERT_TRUE(s.Menue(tInfo));
+    s.Parken();
+    Rechteck memo;
+    ASSERT_TRUE(s.WartenBis([&](const Bild& b) {
+        memo = Umriss(b, {0, 0, 600, 600}, Bedienelement);
+        return memo.w > 200 && memo.h > 200 && b.Zaehlen(memo, Tinte) > 500;
+    })) << s.LetztesAblegen("info");
+    ASSERT_GT(memo.Rechts(), 352) << "the edge must share tiles with the chain";
+    ASSERT_LT(memo.Rechts(), 380);
+    // Its frame's right column, frame after frame.
+    const Rechteck rand{memo.Rechts() - 1, memo.y + 1, 1, memo.h - 2};
+    for (int i = 0; i < 8; ++i) {
+        const Bild b = s.Foto();
+        ASSERT_EQ(b.Zaehlen(rand, [](Rgb c) { return !Bedienelement(c); }), 0) << "frame " << i;
+        std::this_thread::sleep_for(150ms);
+    }
+    EXPECT_TRUE(s.Aendert({memo.Rechts(), 170, 40, 60})); // the chain goes on turning
+}
+
 TEST_F(MenueE2eTest, neuStartenClearsAllEntries) {
     s.Klicken(300, 200, 1);
     s.Klicken(500, 300, 3);
