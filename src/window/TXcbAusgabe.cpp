@@ -90,7 +90,7 @@ std::unique_ptr<TXcbAusgabe> TXcbAusgabe::Erzeugen(QWindow* fenster) {
 
     std::unique_ptr<TXcbAusgabe> ausgabe(new TXcbAusgabe(v, id));
     // The server may not reach our memory (another machine): find out now.
-    if (!ausgabe->Bereitstellen(ausgabe->puffer_[0], 1)) return nullptr;
+    if (!ausgabe->Bereitstellen(ausgabe->puffer_, 1)) return nullptr;
     return ausgabe;
 }
 
@@ -102,8 +102,7 @@ TXcbAusgabe::TXcbAusgabe(xcb_connection_t* verbindung, std::uint32_t fenster)
 }
 
 TXcbAusgabe::~TXcbAusgabe() {
-    for (Puffer& p : puffer_)
-        Freigeben(p);
+    Freigeben(puffer_);
     xcb_free_gc(verbindung_, gc_);
     xcb_flush(verbindung_);
 }
@@ -135,13 +134,14 @@ bool TXcbAusgabe::Bereitstellen(Puffer& p, std::size_t pixel) {
 
 void TXcbAusgabe::Freigeben(Puffer& p) {
     if (!p.segment) return;
-    Warten(p);
+    Warten();
     xcb_shm_detach(verbindung_, p.segment);
     shmdt(p.daten);
     p = {};
 }
 
-void TXcbAusgabe::Warten(Puffer& p) {
+void TXcbAusgabe::Warten() {
+    Puffer& p = puffer_;
     if (!p.beimServer) return;
     // The server answers requests in order: once the answer to the request
     // sent after the puts is here, it has read them all. Usually it came long
@@ -166,13 +166,17 @@ bool TXcbAusgabe::Zeigen(const ifeld::TCanvas& c, const std::vector<TRect>& rech
     for (const TRect& r : rechtecke)
         Abziehen(r, c.Ausschluesse(), 0, stuecke_);
     if (stuecke_.empty()) return true;
-
-    Puffer& p = puffer_[naechster_];
-    Warten(p);
     const std::size_t flaeche =
         static_cast<std::size_t>(c.Breite()) * static_cast<std::size_t>(c.Hoehe());
+    std::size_t noetig = 0;
+    for (const TRect& r : stuecke_)
+        noetig +=
+            static_cast<std::size_t>(r.Right - r.Left) * static_cast<std::size_t>(r.Bottom - r.Top);
+    if (noetig > flaeche / 4 * 3) return false;
+
+    Warten();
+    Puffer& p = puffer_;
     if (!Bereitstellen(p, flaeche)) return false;
-    naechster_ = (naechster_ + 1) % puffer_.size();
 
     // Each piece is packed row after row behind the one before.
     std::size_t versatz = 0;

@@ -2,10 +2,10 @@
 // Puts changed parts of the canvas straight into a window on an X server,
 // through shared memory. Qt's own backing store asks the server for a round
 // trip whenever a frame paints where the frame before was still being read,
-// which an animation does on every tick. Here two shared buffers take turns,
-// and each frame carries a request whose answer shows that the server has
-// read the buffer: it is looked at only when the buffer comes round again, so
-// a frame costs one write to the socket and no wait.
+// which an animation does on every tick. Here each frame carries a request
+// whose answer shows that the server has read the shared buffer; it is looked
+// at only when the next frame needs the buffer, a tick later, when it has long
+// arrived: a frame costs one write to the socket and no wait.
 //
 // What is put this way bypasses Qt's backing store, which then holds older
 // pixels: the owner must repaint through Qt whenever Qt would show them (an
@@ -15,7 +15,6 @@
 
 #include <QPoint>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -35,7 +34,10 @@ public:
 
     // Puts the rectangles of c (canvas pixels, on the canvas) with the
     // canvas's origin at ursprung in the window (device pixels), leaving out
-    // c's excluded rectangles. False when it could not; nothing was put then.
+    // c's excluded rectangles. False when it could not, or when they cover
+    // most of the canvas (a start, a resize, a clearing: rare, and Qt's
+    // backing store holds such a copy anyway, while the shared buffer only
+    // grows as far as the animation needs); nothing was put then.
     bool Zeigen(const ifeld::TCanvas& c, const std::vector<ifeld::TRect>& rechtecke,
                 QPoint ursprung);
 
@@ -52,12 +54,11 @@ private:
     TXcbAusgabe(xcb_connection_t* verbindung, std::uint32_t fenster);
     bool Bereitstellen(Puffer& p, std::size_t pixel);
     void Freigeben(Puffer& p);
-    void Warten(Puffer& p); // until the server has read p
+    void Warten(); // until the server has read the buffer
 
     xcb_connection_t* verbindung_;
     std::uint32_t fenster_;
     std::uint32_t gc_ = 0;
-    std::array<Puffer, 2> puffer_;
-    std::size_t naechster_ = 0;
+    Puffer puffer_;
     std::vector<ifeld::TRect> stuecke_;
 };
