@@ -111,6 +111,8 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
     connect(Feld, &TFeld::Losgelassen, this, &TFrmIntFeld::FormMouseUp);
 }
 
+TFrmIntFeld::~TFrmIntFeld() = default;
+
 const QStringList& TFrmIntFeld::HilfeText() {
     static const QStringList text{
         QStringLiteral("Das Programm wird allein mit den Maustasten bedient:"),
@@ -396,14 +398,17 @@ void TFrmIntFeld::FormMouseUp(Qt::MouseButton, int X, int Y) {
 }
 
 void TFrmIntFeld::Kapazitaetsmeldung() {
-    QMessageBox box;
-    box.setWindowTitle(AnwendungsTitel());
-    box.setText(QStringLiteral("nicht mehr als ") + QString::number(MaxZeiger) +
-                QStringLiteral(" Zeiger!"));
-    box.setIcon(QMessageBox::NoIcon);
-    box.setWindowModality(Qt::ApplicationModal);
-    QPushButton* ok = box.addButton(QMessageBox::Ok);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
+    if (!meldung_) {
+        meldung_ = std::make_unique<QMessageBox>();
+        QMessageBox& box = *meldung_;
+        box.setWindowTitle(AnwendungsTitel());
+        box.setText(QStringLiteral("nicht mehr als ") + QString::number(MaxZeiger) +
+                    QStringLiteral(" Zeiger!"));
+        box.setIcon(QMessageBox::NoIcon);
+        box.setWindowModality(Qt::ApplicationModal);
+        QPushButton* ok = box.addButton(QMessageBox::Ok);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+    }
+    meldung_->exec();
 }

@@ -8,6 +8,9 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <memory>
+
+class QMessageBox;
 
 class QAction;
 class QMenu;
@@ -39,6 +42,7 @@ class TFrmIntFeld : public QMainWindow, public ifeld::TZeichenFlaeche {
     Q_OBJECT
 public:
     explicit TFrmIntFeld(QWidget* parent = nullptr);
+    ~TFrmIntFeld() override;
 
     // Components.
     QTimer* TimerAlfaZaehler;
@@ -113,4 +117,8 @@ private:
     bool initialisiert_ = false;
     bool gezeigt_ = false;
     bool memoGedrueckt_ = false;
+    // Made at the first full table and shown again each time: every new box
+    // loads its button's icon anew, and Qt keeps each such icon's pixmaps in
+    // its pixmap cache, which a long lesson would fill.
+    std::unique_ptr<QMessageBox> meldung_;
 };
