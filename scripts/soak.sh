@@ -159,8 +159,9 @@ else
 fi
 : "${HWM_WARM:=$HWM_START}" "${RSS_WARM:=$RSS_START}"
 echo "soak: VmHWM ${HWM_START} -> ${HWM_WARM} -> ${HWM_ENDE} kB, VmRSS ${RSS_START} -> ${RSS_WARM} -> ${RSS_ENDE} kB (start, warm, end)"
-# Allow the allocator 2 MB of slack after the warm-up.
-if [ $((HWM_ENDE - HWM_WARM)) -gt 2048 ] || [ $((RSS_ENDE - RSS_WARM)) -gt 2048 ]; then
+# Allow the allocator 512 kB of slack after the warm-up: a run that keeps
+# even one small object per message box grows by well over 1 MB.
+if [ $((HWM_ENDE - HWM_WARM)) -gt 512 ] || [ $((RSS_ENDE - RSS_WARM)) -gt 512 ]; then
     echo "soak: memory grew" >&2
     exit 1
 fi
