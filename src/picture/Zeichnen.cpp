@@ -86,16 +86,21 @@ void ZielKette(TCanvas& c, TZeigerBild& bild, std::int32_t Laenge, std::int32_t 
         if (IstQuelle(Bilder[k]))
             lag[quellen++] = speicher.Verzoegerung(zeile, k - 1, bild.Ort, Bilder[k].Ort);
 
-    TPoint P = bild.Ort;
-    for (std::size_t j = 0; j < quellen; ++j)
-        Strich(c, P, Laenge, Minus(bild.AltWinkel, lag[j]), clWhite);
-    Kreis(c, bild, P, clWhite);
-    if (Sichtbar) {
-        P = bild.Ort;
+    // The links of a chain go to the canvas as one polyline: the same strokes
+    // as one Strich per link.
+    std::array<TPoint, MaxZeiger> spitzen;
+    const auto kette = [&](std::int32_t w, TColor farbe) {
+        TPoint P = bild.Ort;
         for (std::size_t j = 0; j < quellen; ++j)
-            Strich(c, P, Laenge, Minus(Winkel, lag[j]), clGreen);
-        Kreis(c, bild, P, clGreen);
-    }
+            spitzen[j] = P = Laenge == ZeigerLaenge ? Spitzen().Spitze(P, Minus(w, lag[j]))
+                                                    : ZeigerSpitze(P, Laenge, Minus(w, lag[j]));
+        c.Pen.Color = farbe;
+        MoveTo(c, bild.Ort.X, bild.Ort.Y);
+        PolylineTo(c, std::span<const TPoint>(spitzen.data(), quellen));
+        Kreis(c, bild, P, farbe);
+    };
+    kette(bild.AltWinkel, clWhite);
+    if (Sichtbar) kette(Winkel, clGreen);
     bild.AltWinkel = Winkel;
 }
 

@@ -385,6 +385,39 @@ void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
         Rastern<false>(c, l, anfang, von, bis, pixel);
 }
 
+void PolylineTo(TCanvas& c, std::span<const TPoint> punkte) {
+    if (!c.Ausschluesse().empty() || c.Spur()) {
+        for (const TPoint& p : punkte)
+            LineTo(c, p.X, p.Y);
+        return;
+    }
+    constexpr i64 R = TStrichFormen::Reichweite;
+    const auto auf = [](std::int32_t v, std::int32_t grenze) {
+        return static_cast<std::uint32_t>(v) < static_cast<std::uint32_t>(grenze);
+    };
+    const auto kurz = [](i64 d) {
+        return static_cast<std::uint64_t>(d + R) <= static_cast<std::uint64_t>(2 * R);
+    };
+    const std::uint32_t pixel = PixelAus(c.Pen.Color);
+    const std::int32_t breite = c.Breite(), hoehe = c.Hoehe();
+    TStrichFormen& formen = Strichformen();
+    TPoint a = c.Stift;
+    bool aAuf = auf(a.X, breite) && auf(a.Y, hoehe);
+    for (const TPoint& b : punkte) {
+        const i64 dx = static_cast<i64>(b.X) - a.X, dy = static_cast<i64>(b.Y) - a.Y;
+        const bool bAuf = auf(b.X, breite) && auf(b.Y, hoehe);
+        if (dy != 0 && aAuf && bAuf && kurz(dx) && kurz(dy)) {
+            Stempeln<false>(c, formen.Form(dx, dy, breite), a.X, a.Y, pixel);
+        } else {
+            c.Stift = a;
+            LineTo(c, b.X, b.Y);
+        }
+        a = b;
+        aAuf = bAuf;
+    }
+    c.Stift = a;
+}
+
 void Ellipse(TCanvas& c, std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2) {
     const i64 x1 = std::min(X1, X2), y1 = std::min(Y1, Y2);
     const i64 w = static_cast<i64>(std::max(X1, X2)) - x1,

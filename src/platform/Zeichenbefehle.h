@@ -8,6 +8,7 @@
 #include "platform/TCanvas.h"
 
 #include <cstdint>
+#include <span>
 
 namespace ifeld {
 
@@ -20,6 +21,10 @@ inline void MoveTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
 // current point. The pixels are those nearest the ideal line along its major
 // axis (Bresenham), halves rounding away from the start on the minor axis.
 void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y);
+
+// Lines from the current point through each of punkte in turn, the same
+// pixels in the same order as one LineTo per point.
+void PolylineTo(TCanvas& c, std::span<const TPoint> punkte);
 
 // Ellipse inscribed in the rectangle [X1, X2) x [Y1, Y2): the pixels whose
 // centres lie inside it; those with a 4-neighbour outside form the outline in

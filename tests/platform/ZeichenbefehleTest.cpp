@@ -106,6 +106,42 @@ TEST(LineTo, StoresThePixelsNearestTheIdealLineFromStartToEnd) {
         }
 }
 
+TEST(PolylineTo, DrawsAndDamagesWhatOneLineToPerPointDoes) {
+    // Random walks of chain-sized and longer steps that leave the surface and
+    // come back, over a background, with and without an excluded rectangle.
+    std::mt19937 zufall(4711);
+    std::uniform_int_distribution<std::int32_t> schritt(-30, 30), weit(-300, 300), wahl(0, 9);
+    for (bool ausschluss : {false, true}) {
+        for (int fall = 0; fall < 200; ++fall) {
+            TCanvas einzeln(96, 80), zusammen(96, 80);
+            std::vector<TPoint> punkte;
+            TPoint p{schritt(zufall) + 48, schritt(zufall) + 40};
+            const TPoint start = p;
+            for (int i = 0; i < 40; ++i) {
+                const bool sprung = wahl(zufall) == 0;
+                p = {p.X + (sprung ? weit(zufall) : schritt(zufall)),
+                     p.Y + (sprung ? weit(zufall) : schritt(zufall))};
+                punkte.push_back(p);
+            }
+            for (TCanvas* c : {&einzeln, &zusammen}) {
+                if (ausschluss) c->Ausschliessen({{30, 20, 50, 45}});
+                c->Pen.Color = clSilver;
+                MoveTo(*c, 0, 7);
+                LineTo(*c, 96, 60);
+                c->SchadenNehmen();
+                c->Pen.Color = clGreen;
+                MoveTo(*c, start.X, start.Y);
+            }
+            for (const TPoint& q : punkte)
+                LineTo(einzeln, q.X, q.Y);
+            PolylineTo(zusammen, punkte);
+            ASSERT_EQ(AsciiBild(zusammen), AsciiBild(einzeln)) << "case " << fall;
+            ASSERT_EQ(zusammen.Stift, einzeln.Stift);
+            ASSERT_EQ(zusammen.SchadenNehmen(), einzeln.SchadenNehmen()) << "case " << fall;
+        }
+    }
+}
+
 TEST(Ellipse, IsInscribedInItsRectangleOutlinedAndFilledWhite) {
     TCanvas c(12, 12);
     Schwarz(c);
