@@ -208,6 +208,17 @@ TStrichFormen& Strichformen() {
     return formen;
 }
 
+// 0 <= v < grenze, in one comparison.
+bool Auf(std::int32_t v, std::int32_t grenze) {
+    return static_cast<std::uint32_t>(v) < static_cast<std::uint32_t>(grenze);
+}
+
+// |d| within the reach of the shape table, in one comparison.
+bool Kurz(i64 d) {
+    constexpr i64 R = TStrichFormen::Reichweite;
+    return static_cast<std::uint64_t>(d + R) <= static_cast<std::uint64_t>(2 * R);
+}
+
 // A short line whose pixels all lie on the surface, none excluded: the same
 // stores in the same order as Rastern, and the same damage (one stretch).
 template <bool Mitschnitt>
@@ -304,14 +315,8 @@ void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
     constexpr i64 R = TStrichFormen::Reichweite;
     // Chain links first, with as few tests as possible: short, not a row,
     // both ends on the surface, nothing excluded, nothing recorded.
-    const auto auf = [](std::int32_t v, std::int32_t grenze) {
-        return static_cast<std::uint32_t>(v) < static_cast<std::uint32_t>(grenze);
-    };
-    const auto kurz = [](i64 d) {
-        return static_cast<std::uint64_t>(d + R) <= static_cast<std::uint64_t>(2 * R);
-    };
-    if (dy != 0 && kurz(dx) && kurz(dy) && auf(a.X, c.Breite()) && auf(X, c.Breite()) &&
-        auf(a.Y, c.Hoehe()) && auf(Y, c.Hoehe()) && c.Ausschluesse().empty() && !c.Spur()) {
+    if (dy != 0 && Kurz(dx) && Kurz(dy) && Auf(a.X, c.Breite()) && Auf(X, c.Breite()) &&
+        Auf(a.Y, c.Hoehe()) && Auf(Y, c.Hoehe()) && c.Ausschluesse().empty() && !c.Spur()) {
         const TStrichFormen::TForm& form = Strichformen().Form(dx, dy, c.Breite());
         Stempeln<false>(c, form, a.X, a.Y, PixelAus(c.Pen.Color));
         return;
@@ -391,22 +396,15 @@ void PolylineTo(TCanvas& c, std::span<const TPoint> punkte) {
             LineTo(c, p.X, p.Y);
         return;
     }
-    constexpr i64 R = TStrichFormen::Reichweite;
-    const auto auf = [](std::int32_t v, std::int32_t grenze) {
-        return static_cast<std::uint32_t>(v) < static_cast<std::uint32_t>(grenze);
-    };
-    const auto kurz = [](i64 d) {
-        return static_cast<std::uint64_t>(d + R) <= static_cast<std::uint64_t>(2 * R);
-    };
     const std::uint32_t pixel = PixelAus(c.Pen.Color);
     const std::int32_t breite = c.Breite(), hoehe = c.Hoehe();
     TStrichFormen& formen = Strichformen();
     TPoint a = c.Stift;
-    bool aAuf = auf(a.X, breite) && auf(a.Y, hoehe);
+    bool aAuf = Auf(a.X, breite) && Auf(a.Y, hoehe);
     for (const TPoint& b : punkte) {
         const i64 dx = static_cast<i64>(b.X) - a.X, dy = static_cast<i64>(b.Y) - a.Y;
-        const bool bAuf = auf(b.X, breite) && auf(b.Y, hoehe);
-        if (dy != 0 && aAuf && bAuf && kurz(dx) && kurz(dy)) {
+        const bool bAuf = Auf(b.X, breite) && Auf(b.Y, hoehe);
+        if (dy != 0 && aAuf && bAuf && Kurz(dx) && Kurz(dy)) {
             Stempeln<false>(c, formen.Form(dx, dy, breite), a.X, a.Y, pixel);
         } else {
             c.Stift = a;
