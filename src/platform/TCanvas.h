@@ -6,6 +6,7 @@
 // it through Spanne and the raw rows.
 
 #include "model/Geometrie.h"
+#include "platform/TPixelSpeicher.h"
 
 #include <algorithm>
 #include <array>
@@ -51,6 +52,10 @@ public:
     static constexpr std::int32_t Kachel = 32;
 
     TCanvas(std::int32_t breite = 0, std::int32_t hoehe = 0);
+    ~TCanvas();
+    // A copy keeps its pixels in memory of its own.
+    TCanvas(const TCanvas& c);
+    TCanvas& operator=(const TCanvas& c);
 
     TPen Pen;
     TPoint Stift; // the current point of MoveTo and LineTo
@@ -60,9 +65,17 @@ public:
     // Keeps the pixels both sizes share; new area is white. Damages all.
     void Groesse(std::int32_t breite, std::int32_t hoehe);
 
-    const std::uint32_t* Daten() const { return pixel_.data(); }
+    // Moves the pixels, unchanged, into memory from s, or into memory of the
+    // canvas's own for null or when s has none; later sizes come from there
+    // too. Precondition: s lives until the canvas is destroyed or moved out.
+    void Speicher(TPixelSpeicher* s);
+    // Whether the pixels live in memory from s.
+    bool ImSpeicher(const TPixelSpeicher* s) const { return s && speicher_ == s; }
+
+    // Moves with Speicher and Groesse.
+    const std::uint32_t* Daten() const { return pixel_; }
     std::uint32_t* Zeile(std::int32_t y) {
-        return pixel_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(breite_);
+        return pixel_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(breite_);
     }
     // Precondition: (x, y) on the surface.
     std::uint32_t PixelBei(std::int32_t x, std::int32_t y) const {
@@ -157,7 +170,7 @@ private:
                 unterschied |= zeile[i] ^ pixel;
                 zeile[i] = pixel;
                 if constexpr (Mitschnitt) {
-                    const auto index = static_cast<std::uint32_t>(zeile + i - pixel_.data());
+                    const auto index = static_cast<std::uint32_t>(zeile + i - pixel_);
                     spur_->push_back({index, pixel});
                 }
             }
@@ -169,9 +182,15 @@ private:
         }
     }
 
+    // New storage for breite x hoehe pixels, white but for what the old one
+    // shares with it, from s where it has room.
+    void Umziehen(TPixelSpeicher* s, std::int32_t breite, std::int32_t hoehe);
+
     std::int32_t breite_ = 0;
     std::int32_t hoehe_ = 0;
-    std::vector<std::uint32_t> pixel_;
+    std::uint32_t* pixel_ = nullptr;     // into eigen_ or memory from speicher_
+    std::vector<std::uint32_t> eigen_;   // unused while speicher_ is set
+    TPixelSpeicher* speicher_ = nullptr; // set while pixel_ came from it
     std::vector<TRect> ausschluesse_;
 
     std::int32_t kachelnX_ = 0;

@@ -23,10 +23,21 @@ TXcbAusgabe* TFeld::Direkt() {
     if (direktFenster_ != fenster) {
         if (direktFenster_) direktFenster_->removeEventFilter(this);
         direktFenster_ = fenster;
+        canvas_.Speicher(nullptr); // out of the old server's memory
         direkt_ = TXcbAusgabe::Erzeugen(fenster);
-        if (direkt_) fenster->installEventFilter(this);
+        if (direkt_) {
+            fenster->installEventFilter(this);
+            // Shared with the server, the pixels need no copy per frame.
+            canvas_.Speicher(direkt_.get());
+        }
+        BildNeu();
     }
     return direkt_.get();
+}
+
+ifeld::TCanvas& TFeld::Canvas() {
+    if (direkt_) direkt_->Warten();
+    return canvas_;
 }
 
 bool TFeld::eventFilter(QObject* o, QEvent* e) {
@@ -40,6 +51,11 @@ void TFeld::BildAnpassen() {
     const qreal dpr = devicePixelRatioF();
     canvas_.Groesse(static_cast<std::int32_t>(std::lround(width() * dpr)),
                     static_cast<std::int32_t>(std::lround(height() * dpr)));
+    BildNeu();
+}
+
+void TFeld::BildNeu() {
+    const qreal dpr = devicePixelRatioF();
     bild_ =
         QImage(reinterpret_cast<const uchar*>(canvas_.Daten()), canvas_.Breite(), canvas_.Hoehe(),
                static_cast<qsizetype>(canvas_.Breite()) * 4, QImage::Format_RGB32);

@@ -20,7 +20,9 @@ public:
     explicit TFeld(QWidget* parent = nullptr);
     ~TFeld() override;
 
-    ifeld::TCanvas& Canvas() { return canvas_; }
+    // For drawing: waits until the X server has read what was put from the
+    // canvas's pixels.
+    ifeld::TCanvas& Canvas();
     const ifeld::TCanvas& Canvas() const { return canvas_; }
 
     // Brings the canvas's damage since the last call to the screen: at once,
@@ -48,13 +50,16 @@ protected:
 private:
     QPoint Geraetepunkt(const QMouseEvent* e) const;
     void BildAnpassen();
+    void BildNeu(); // bild_ over the canvas's pixels where they are now
     // The direct way to an X server's window, once the window is shown; null
     // where there is none (another platform, a scaled screen).
     TXcbAusgabe* Direkt();
 
+    // Before canvas_, which may keep its pixels there and gives them back
+    // when it goes.
+    std::unique_ptr<TXcbAusgabe> direkt_;
+    QObject* direktFenster_ = nullptr; // the window it was made for
     ifeld::TCanvas canvas_;
     QImage bild_; // a view of canvas_'s pixels, no copy
     std::vector<QRect> rechtecke_;
-    std::unique_ptr<TXcbAusgabe> direkt_;
-    QObject* direktFenster_ = nullptr; // the window it was made for
 };

@@ -102,14 +102,16 @@ TXcbAusgabe::TXcbAusgabe(xcb_connection_t* verbindung, std::uint32_t fenster)
 }
 
 TXcbAusgabe::~TXcbAusgabe() {
-    Freigeben(puffer_);
+    Loesen(puffer_);
+    for (Puffer& p : leinwaende_)
+        Loesen(p);
     xcb_free_gc(verbindung_, gc_);
     xcb_flush(verbindung_);
 }
 
 bool TXcbAusgabe::Bereitstellen(Puffer& p, std::size_t pixel) {
     if (p.segment && p.pixel >= pixel) return true;
-    Freigeben(p);
+    Loesen(p);
     // Only the pages written to take memory; the size is an upper bound.
     const int shmid = shmget(IPC_PRIVATE, pixel * sizeof(std::uint32_t), IPC_CREAT | 0600);
     if (shmid < 0) return false;
@@ -128,11 +130,26 @@ bool TXcbAusgabe::Bereitstellen(Puffer& p, std::size_t pixel) {
         shmdt(adresse);
         return false;
     }
-    p = {shmid, segment, static_cast<std::uint32_t*>(adresse), pixel, false, 0};
+    p = {shmid, segment, static_cast<std::uint32_t*>(adresse), pixel};
     return true;
 }
 
-void TXcbAusgabe::Freigeben(Puffer& p) {
+std::uint32_t* TXcbAusgabe::Anfordern(std::size_t n) {
+    Puffer p;
+    if (!Bereitstellen(p, n)) return nullptr;
+    leinwaende_.push_back(p);
+    return p.daten;
+}
+
+void TXcbAusgabe::Freigeben(std::uint32_t* pixel) {
+    const auto p = std::find_if(leinwaende_.begin(), leinwaende_.end(),
+                                [pixel](const Puffer& l) { return l.daten == pixel; });
+    if (p == leinwaende_.end()) return;
+    Loesen(*p);
+    leinwaende_.erase(p);
+}
+
+void TXcbAusgabe::Loesen(Puffer& p) {
     if (!p.segment) return;
     Warten();
     xcb_shm_detach(verbindung_, p.segment);
@@ -140,20 +157,25 @@ void TXcbAusgabe::Freigeben(Puffer& p) {
     p = {};
 }
 
+void TXcbAusgabe::Nachfragen() {
+    antwort_ = xcb_get_input_focus(verbindung_).sequence;
+    beimServer_ = true;
+    xcb_flush(verbindung_);
+}
+
 void TXcbAusgabe::Warten() {
-    Puffer& p = puffer_;
-    if (!p.beimServer) return;
+    if (!beimServer_) return;
     // The server answers requests in order: once the answer to the request
     // sent after the puts is here, it has read them all. Usually it came long
     // ago and is only collected (every answer must be, or xcb keeps it).
     void* antwort = nullptr;
     xcb_generic_error_t* fehler = nullptr;
-    if (!xcb_poll_for_reply(verbindung_, p.antwort, &antwort, &fehler))
-        antwort = xcb_get_input_focus_reply(verbindung_, xcb_get_input_focus_cookie_t{p.antwort},
-                                            &fehler);
+    if (!xcb_poll_for_reply(verbindung_, antwort_, &antwort, &fehler))
+        antwort =
+            xcb_get_input_focus_reply(verbindung_, xcb_get_input_focus_cookie_t{antwort_}, &fehler);
     std::free(antwort);
     std::free(fehler);
-    p.beimServer = false;
+    beimServer_ = false;
 }
 
 bool TXcbAusgabe::Zeigen(const ifeld::TCanvas& c, const std::vector<TRect>& rechtecke,
@@ -166,6 +188,25 @@ bool TXcbAusgabe::Zeigen(const ifeld::TCanvas& c, const std::vector<TRect>& rech
     for (const TRect& r : rechtecke)
         Abziehen(r, c.Ausschluesse(), 0, stuecke_);
     if (stuecke_.empty()) return true;
+
+    const auto leinwand = std::find_if(leinwaende_.begin(), leinwaende_.end(),
+                                       [&c](const Puffer& l) { return l.daten == c.Daten(); });
+    if (leinwand != leinwaende_.end()) {
+        // The pieces straight from the canvas: no copy, whatever their size.
+        Warten(); // collects the previous frame's answer
+        for (const TRect& r : stuecke_)
+            xcb_shm_put_image(verbindung_, fenster_, gc_, static_cast<std::uint16_t>(c.Breite()),
+                              static_cast<std::uint16_t>(c.Hoehe()),
+                              static_cast<std::uint16_t>(r.Left), static_cast<std::uint16_t>(r.Top),
+                              static_cast<std::uint16_t>(r.Right - r.Left),
+                              static_cast<std::uint16_t>(r.Bottom - r.Top),
+                              static_cast<std::int16_t>(ursprung.x() + r.Left),
+                              static_cast<std::int16_t>(ursprung.y() + r.Top), 24,
+                              XCB_IMAGE_FORMAT_Z_PIXMAP, 0, leinwand->segment, 0);
+        Nachfragen();
+        return true;
+    }
+
     const std::size_t flaeche =
         static_cast<std::size_t>(c.Breite()) * static_cast<std::size_t>(c.Hoehe());
     std::size_t noetig = 0;
@@ -196,8 +237,6 @@ bool TXcbAusgabe::Zeigen(const ifeld::TCanvas& c, const std::vector<TRect>& rech
             p.segment, static_cast<std::uint32_t>(versatz * sizeof(std::uint32_t)));
         versatz += w * h;
     }
-    p.antwort = xcb_get_input_focus(verbindung_).sequence;
-    p.beimServer = true;
-    xcb_flush(verbindung_);
+    Nachfragen();
     return true;
 }

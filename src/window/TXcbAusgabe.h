@@ -10,8 +10,13 @@
 // What is put this way bypasses Qt's backing store, which then holds older
 // pixels: the owner must repaint through Qt whenever Qt would show them (an
 // expose of the window).
+//
+// A canvas that keeps its pixels here (TCanvas::Speicher) is put without a
+// copy; its owner must call Warten before changing its pixels, since the
+// server reads them after Zeigen has returned.
 
 #include "platform/TCanvas.h"
+#include "platform/TPixelSpeicher.h"
 
 #include <QPoint>
 
@@ -22,43 +27,54 @@
 class QWindow;
 struct xcb_connection_t;
 
-class TXcbAusgabe {
+class TXcbAusgabe : public ifeld::TPixelSpeicher {
 public:
     // Null unless the application runs on an X server that shares memory with
     // this process and the window has depth 24 (32 bits per pixel, the layout
     // of the canvas). Precondition: the window has its native window.
     static std::unique_ptr<TXcbAusgabe> Erzeugen(QWindow* fenster);
-    ~TXcbAusgabe();
+    // Precondition: no canvas keeps its pixels here any more.
+    ~TXcbAusgabe() override;
     TXcbAusgabe(const TXcbAusgabe&) = delete;
     TXcbAusgabe& operator=(const TXcbAusgabe&) = delete;
 
     // Puts the rectangles of c (canvas pixels, on the canvas) with the
     // canvas's origin at ursprung in the window (device pixels), leaving out
-    // c's excluded rectangles. False when it could not, or when they cover
-    // most of the canvas (a start, a resize, a clearing: rare, and Qt's
-    // backing store holds such a copy anyway, while the shared buffer only
-    // grows as far as the animation needs); nothing was put then.
+    // c's excluded rectangles. False when it could not, or when c keeps its
+    // pixels elsewhere and they cover most of it (a start, a resize, a
+    // clearing: rare, and Qt's backing store holds such a copy anyway, while
+    // the buffer for copies only grows as far as the animation needs);
+    // nothing was put then.
     bool Zeigen(const ifeld::TCanvas& c, const std::vector<ifeld::TRect>& rechtecke,
                 QPoint ursprung);
+
+    // Until the server has read everything put so far.
+    void Warten();
+
+    // Shared memory for a canvas.
+    std::uint32_t* Anfordern(std::size_t n) override;
+    void Freigeben(std::uint32_t* pixel) override;
 
 private:
     struct Puffer {
         int shmid = -1;
         std::uint32_t segment = 0; // 0: not attached
         std::uint32_t* daten = nullptr;
-        std::size_t pixel = 0;    // capacity
-        bool beimServer = false;  // put, and the answer below not yet taken
-        unsigned int antwort = 0; // sequence number of the request after the put
+        std::size_t pixel = 0; // capacity
     };
 
     TXcbAusgabe(xcb_connection_t* verbindung, std::uint32_t fenster);
     bool Bereitstellen(Puffer& p, std::size_t pixel);
-    void Freigeben(Puffer& p);
-    void Warten(); // until the server has read the buffer
+    void Loesen(Puffer& p);
+    // After the puts: a request whose answer shows the server has read them.
+    void Nachfragen();
 
     xcb_connection_t* verbindung_;
     std::uint32_t fenster_;
     std::uint32_t gc_ = 0;
-    Puffer puffer_;
+    Puffer puffer_;                  // for copies of canvases in memory of their own
+    std::vector<Puffer> leinwaende_; // canvases' pixels
+    bool beimServer_ = false;        // put, and the answer to antwort_ not yet taken
+    unsigned int antwort_ = 0;       // sequence number of the request after the puts
     std::vector<ifeld::TRect> stuecke_;
 };

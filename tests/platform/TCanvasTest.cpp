@@ -1,9 +1,12 @@
 #include "platform/TCanvas.h"
 #include "platform/Zeichenbefehle.h"
+#include "support/AsciiBild.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
+#include <memory>
 #include <random>
 
 namespace ifeld {
@@ -139,6 +142,82 @@ TEST(Groesse, KeepsWhatIsDrawnAndAddsWhite) {
     EXPECT_EQ(c.FarbeBei(4, 0), clWhite);
     EXPECT_EQ(c.FarbeBei(5, 1), clWhite);
     EXPECT_EQ(c.SchadenNehmen(), (std::vector<TRect>{{0, 0, 6, 2}}));
+}
+
+// Hands out blocks full of rubbish and keeps count of those not given back.
+class Vorrat : public TPixelSpeicher {
+public:
+    bool Verweigern = false;
+    std::map<std::uint32_t*, std::unique_ptr<std::uint32_t[]>> Ausgegeben;
+
+    std::uint32_t* Anfordern(std::size_t n) override {
+        if (Verweigern) return nullptr;
+        auto block = std::make_unique<std::uint32_t[]>(n);
+        std::fill_n(block.get(), n, 0x12345678u);
+        std::uint32_t* p = block.get();
+        Ausgegeben[p] = std::move(block);
+        return p;
+    }
+    void Freigeben(std::uint32_t* pixel) override {
+        ASSERT_EQ(Ausgegeben.erase(pixel), 1u) << "not given out or given back twice";
+    }
+};
+
+TEST(Speicher, PixelsMoveUnchangedAndEveryBlockComesBack) {
+    Vorrat vorrat;
+    {
+        TCanvas c(40, 30);
+        c.Pen.Color = clRed;
+        MoveTo(c, 3, 2);
+        LineTo(c, 37, 25);
+        c.SchadenNehmen();
+        const std::string vorher = test::AsciiBild(c);
+
+        c.Speicher(&vorrat);
+        ASSERT_EQ(vorrat.Ausgegeben.size(), 1u);
+        EXPECT_EQ(c.Daten(), vorrat.Ausgegeben.begin()->first);
+        EXPECT_TRUE(c.ImSpeicher(&vorrat));
+        EXPECT_EQ(test::AsciiBild(c), vorher);
+        EXPECT_TRUE(c.SchadenNehmen().empty()); // nothing on screen changes
+
+        // Drawing and resizing work there; the new area is white, not rubbish.
+        LineTo(c, 37, 2);
+        c.Groesse(50, 20);
+        ASSERT_EQ(vorrat.Ausgegeben.size(), 1u);
+        EXPECT_EQ(c.Daten(), vorrat.Ausgegeben.begin()->first);
+        EXPECT_EQ(c.FarbeBei(37, 10), clRed);
+        EXPECT_EQ(c.FarbeBei(45, 19), clWhite);
+        EXPECT_EQ(c.FarbeBei(3, 2), clRed);
+
+        const TCanvas kopie = c; // in memory of its own
+        EXPECT_EQ(test::AsciiBild(kopie), test::AsciiBild(c));
+        EXPECT_FALSE(kopie.ImSpeicher(&vorrat));
+
+        const std::string dort = test::AsciiBild(c);
+        c.Speicher(nullptr);
+        EXPECT_TRUE(vorrat.Ausgegeben.empty());
+        EXPECT_EQ(test::AsciiBild(c), dort);
+        c.Speicher(&vorrat);
+    }
+    EXPECT_TRUE(vorrat.Ausgegeben.empty()); // the destroyed canvas gave its block back
+}
+
+TEST(Speicher, WithoutRoomThereTheCanvasKeepsItsOwn) {
+    Vorrat vorrat;
+    vorrat.Verweigern = true;
+    TCanvas c(8, 4);
+    MoveTo(c, 0, 1);
+    LineTo(c, 8, 1);
+    c.Speicher(&vorrat);
+    EXPECT_FALSE(c.ImSpeicher(&vorrat));
+    c.Groesse(9, 5);
+    EXPECT_EQ(c.FarbeBei(7, 1), clBlack);
+    EXPECT_EQ(c.FarbeBei(8, 1), clWhite);
+    // Once there is room, the next try moves.
+    vorrat.Verweigern = false;
+    c.Speicher(&vorrat);
+    EXPECT_TRUE(c.ImSpeicher(&vorrat));
+    EXPECT_EQ(c.FarbeBei(7, 1), clBlack);
 }
 
 TEST(Mitschnitt, RecordsEveryStoreInOrder) {
