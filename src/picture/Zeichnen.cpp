@@ -54,11 +54,16 @@ void Kreis(TCanvas& c, const TZeigerBild& bild, TPoint P, TColor Farbe) {
     Ellipse(c, Minus(P.X, r), Minus(P.Y, r), Plus(P.X, r), Plus(P.Y, r));
 }
 
+// ZeigerSpitze, from the table for the usual length.
+TPoint Spitze(TPoint P, std::int32_t Laenge, std::int32_t Winkel) {
+    return Laenge == ZeigerLaenge ? Spitzen().Spitze(P, Winkel) : ZeigerSpitze(P, Laenge, Winkel);
+}
+
 // One link from P; P moves to its tip, where the pen is left.
 void Strich(TCanvas& c, TPoint& P, std::int32_t Laenge, std::int32_t Winkel, TColor Farbe) {
     c.Pen.Color = Farbe;
     MoveTo(c, P.X, P.Y);
-    P = Laenge == ZeigerLaenge ? Spitzen().Spitze(P, Winkel) : ZeigerSpitze(P, Laenge, Winkel);
+    P = Spitze(P, Laenge, Winkel);
     LineTo(c, P.X, P.Y);
 }
 
@@ -92,8 +97,7 @@ void ZielKette(TCanvas& c, TZeigerBild& bild, std::int32_t Laenge, std::int32_t 
     const auto kette = [&](std::int32_t w, TColor farbe) {
         TPoint P = bild.Ort;
         for (std::size_t j = 0; j < quellen; ++j)
-            spitzen[j] = P = Laenge == ZeigerLaenge ? Spitzen().Spitze(P, Minus(w, lag[j]))
-                                                    : ZeigerSpitze(P, Laenge, Minus(w, lag[j]));
+            spitzen[j] = P = Spitze(P, Laenge, Minus(w, lag[j]));
         c.Pen.Color = farbe;
         MoveTo(c, bild.Ort.X, bild.Ort.Y);
         PolylineTo(c, std::span<const TPoint>(spitzen.data(), quellen));

@@ -1,6 +1,7 @@
 #include "platform/TCanvas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ifeld {
 
@@ -8,74 +9,52 @@ TCanvas::TCanvas(std::int32_t breite, std::int32_t hoehe) {
     Groesse(breite, hoehe);
 }
 
-TCanvas::~TCanvas() {
-    if (speicher_) speicher_->Freigeben(pixel_);
+TCanvas::TBlock::TBlock(TPixelSpeicher* s, std::size_t anzahl)
+    : daten(s && anzahl > 0 ? s->Anfordern(anzahl) : nullptr), n(anzahl),
+      speicher(daten ? s : nullptr) {
+    if (daten) return;
+    eigen.resize(anzahl);
+    daten = eigen.data();
 }
 
-TCanvas::TCanvas(const TCanvas& c)
-    : Pen(c.Pen), Stift(c.Stift), breite_(c.breite_), hoehe_(c.hoehe_),
-      eigen_(c.pixel_,
-             c.pixel_ + static_cast<std::size_t>(c.breite_) * static_cast<std::size_t>(c.hoehe_)),
-      ausschluesse_(c.ausschluesse_), kachelnX_(c.kachelnX_), kachelnY_(c.kachelnY_),
-      kachelSchaden_(c.kachelSchaden_), marke_(c.marke_), beschaedigt_(c.beschaedigt_),
-      schaden_(c.schaden_), spur_(c.spur_) {
-    pixel_ = eigen_.data();
+TCanvas::TBlock::TBlock(const TBlock& b) : n(b.n), eigen(b.daten, b.daten + b.n) {
+    daten = eigen.data();
 }
 
-TCanvas& TCanvas::operator=(const TCanvas& c) {
-    if (this == &c) return *this;
-    TCanvas kopie(c);
-    if (speicher_) speicher_->Freigeben(pixel_);
-    speicher_ = nullptr;
-    Pen = kopie.Pen;
-    Stift = kopie.Stift;
-    breite_ = kopie.breite_;
-    hoehe_ = kopie.hoehe_;
-    eigen_ = std::move(kopie.eigen_); // the buffer moves, pixel_ stays valid
-    pixel_ = eigen_.data();
-    ausschluesse_ = std::move(kopie.ausschluesse_);
-    kachelnX_ = kopie.kachelnX_;
-    kachelnY_ = kopie.kachelnY_;
-    kachelSchaden_ = std::move(kopie.kachelSchaden_);
-    marke_ = kopie.marke_;
-    beschaedigt_ = kopie.beschaedigt_;
-    schaden_ = std::move(kopie.schaden_);
-    spur_ = kopie.spur_;
-    return *this;
+TCanvas::TBlock::~TBlock() {
+    if (speicher) speicher->Freigeben(daten);
+}
+
+void TCanvas::TBlock::Tauschen(TBlock& b) noexcept {
+    std::swap(daten, b.daten);
+    std::swap(n, b.n);
+    std::swap(speicher, b.speicher);
+    eigen.swap(b.eigen);
 }
 
 void TCanvas::Umziehen(TPixelSpeicher* s, std::int32_t breite, std::int32_t hoehe) {
-    const std::size_t n = static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe);
-    std::uint32_t* neu = s && n > 0 ? s->Anfordern(n) : nullptr;
-    std::vector<std::uint32_t> neuEigen;
-    if (!neu) {
-        s = nullptr;
-        neuEigen.resize(n);
-        neu = neuEigen.data();
-    }
+    TBlock neu(s, static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
     const std::int32_t b = std::min(breite, breite_);
     const std::int32_t h = std::min(hoehe, hoehe_);
     for (std::int32_t y = 0; y < hoehe; ++y) {
-        std::uint32_t* ziel = neu + static_cast<std::size_t>(y) * static_cast<std::size_t>(breite);
+        std::uint32_t* ziel =
+            neu.daten + static_cast<std::size_t>(y) * static_cast<std::size_t>(breite);
         const std::int32_t alt = y < h ? b : 0;
         if (alt > 0) std::copy_n(Zeile(y), alt, ziel);
         std::fill(ziel + alt, ziel + breite, PixelAus(clWhite));
     }
-    if (speicher_) speicher_->Freigeben(pixel_);
-    speicher_ = s;
-    eigen_ = std::move(neuEigen); // the buffer moves, neu stays valid
-    pixel_ = neu;
+    pixel_ = std::move(neu); // the old block goes back
 }
 
 void TCanvas::Speicher(TPixelSpeicher* s) {
-    if (s == speicher_) return;
+    if (s == pixel_.speicher) return;
     Umziehen(s, breite_, hoehe_);
 }
 
 void TCanvas::Groesse(std::int32_t breite, std::int32_t hoehe) {
     breite = std::max(breite, 0);
     hoehe = std::max(hoehe, 0);
-    Umziehen(speicher_, breite, hoehe);
+    Umziehen(pixel_.speicher, breite, hoehe);
     breite_ = breite;
     hoehe_ = hoehe;
     kachelnX_ = (breite + Kachel - 1) / Kachel;

@@ -51,11 +51,8 @@ public:
     // Edge of the square tiles in which damage is recorded.
     static constexpr std::int32_t Kachel = 32;
 
-    TCanvas(std::int32_t breite = 0, std::int32_t hoehe = 0);
-    ~TCanvas();
     // A copy keeps its pixels in memory of its own.
-    TCanvas(const TCanvas& c);
-    TCanvas& operator=(const TCanvas& c);
+    TCanvas(std::int32_t breite = 0, std::int32_t hoehe = 0);
 
     TPen Pen;
     TPoint Stift; // the current point of MoveTo and LineTo
@@ -70,17 +67,17 @@ public:
     // too. Precondition: s lives until the canvas is destroyed or moved out.
     void Speicher(TPixelSpeicher* s);
     // Whether the pixels live in memory from s.
-    bool ImSpeicher(const TPixelSpeicher* s) const { return s && speicher_ == s; }
+    bool ImSpeicher(const TPixelSpeicher* s) const { return s && pixel_.speicher == s; }
 
     // Moves with Speicher and Groesse.
-    const std::uint32_t* Daten() const { return pixel_; }
+    const std::uint32_t* Daten() const { return pixel_.daten; }
     std::uint32_t* Zeile(std::int32_t y) {
-        return pixel_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(breite_);
+        return pixel_.daten + static_cast<std::size_t>(y) * static_cast<std::size_t>(breite_);
     }
     // Precondition: (x, y) on the surface.
     std::uint32_t PixelBei(std::int32_t x, std::int32_t y) const {
-        return pixel_[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite_) +
-                      static_cast<std::size_t>(x)];
+        return pixel_.daten[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite_) +
+                            static_cast<std::size_t>(x)];
     }
     TColor FarbeBei(std::int32_t x, std::int32_t y) const { return FarbeAus(PixelBei(x, y)); }
 
@@ -170,7 +167,7 @@ private:
                 unterschied |= zeile[i] ^ pixel;
                 zeile[i] = pixel;
                 if constexpr (Mitschnitt) {
-                    const auto index = static_cast<std::uint32_t>(zeile + i - pixel_);
+                    const auto index = static_cast<std::uint32_t>(zeile + i - pixel_.daten);
                     spur_->push_back({index, pixel});
                 }
             }
@@ -188,9 +185,28 @@ private:
 
     std::int32_t breite_ = 0;
     std::int32_t hoehe_ = 0;
-    std::uint32_t* pixel_ = nullptr;     // into eigen_ or memory from speicher_
-    std::vector<std::uint32_t> eigen_;   // unused while speicher_ is set
-    TPixelSpeicher* speicher_ = nullptr; // set while pixel_ came from it
+    // Room for the pixels: a block from a TPixelSpeicher, given back when the
+    // holder goes, or memory of its own. A copy has memory of its own.
+    struct TBlock {
+        std::uint32_t* daten = nullptr;
+        std::size_t n = 0;
+        TPixelSpeicher* speicher = nullptr; // set while daten came from it
+        std::vector<std::uint32_t> eigen;   // unused while speicher is set
+
+        TBlock() = default;
+        // anzahl pixels, from s where it has room; not yet written.
+        TBlock(TPixelSpeicher* s, std::size_t anzahl);
+        TBlock(const TBlock& b);
+        TBlock(TBlock&& b) noexcept { Tauschen(b); }
+        TBlock& operator=(TBlock b) noexcept {
+            Tauschen(b);
+            return *this;
+        }
+        ~TBlock();
+        // Swapping vectors keeps their buffers where they are.
+        void Tauschen(TBlock& b) noexcept;
+    };
+    TBlock pixel_;
     std::vector<TRect> ausschluesse_;
 
     std::int32_t kachelnX_ = 0;
