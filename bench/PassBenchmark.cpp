@@ -1,9 +1,12 @@
 // One visible pass (AlfaSchritt) over the fullest scene the program allows:
 // 50 sources, 50 targets, grid on, Lambda 100, on a 1920 x 1080 canvas. Beside
 // it, the floor of that pass: the same pixel stores, at the same addresses in
-// the same order, replayed from a recorded trace with no computation.
+// the same order, replayed from a recorded trace with no computation; and the
+// same replay with the read before each store that a canvas needs to know
+// which pixels really changed, the floor of any pass that records its damage
+// exactly.
 //
-// Output: the usual table, then one line with both medians and their ratio.
+// Output: the usual table, then one line with the medians and the ratios.
 
 #include "model/TBildTabelle.h"
 #include "picture/Zeichnen.h"
@@ -66,7 +69,8 @@ void BM_Durchgang(benchmark::State& state) {
     }
 }
 
-void BM_Boden(benchmark::State& state) {
+// The pass's pixel stores, recorded after the warm-up.
+std::vector<TSpeicherung> Mitschnitt() {
     SzeneAnlegen();
     BenchFlaeche form;
     for (int i = 0; i < Aufwaermen; ++i)
@@ -75,21 +79,35 @@ void BM_Boden(benchmark::State& state) {
     form.Canvas().Mitschneiden(&spur);
     AlfaSchritt(form);
     form.Canvas().Mitschneiden(nullptr);
+    return spur;
+}
 
+template <bool Lesen> void Abspielen(benchmark::State& state) {
+    const std::vector<TSpeicherung> spur = Mitschnitt();
     std::vector<std::uint32_t> puffer(static_cast<std::size_t>(CanvasBreite) * CanvasHoehe,
                                       PixelAus(clWhite));
     std::uint32_t* const p = puffer.data();
     const TSpeicherung* const anfang = spur.data();
     const TSpeicherung* const ende = anfang + spur.size();
+    std::uint32_t unterschied = 0;
     for (auto _ : state) {
         for (const TSpeicherung* s = anfang; s != ende; ++s) {
+            if constexpr (Lesen) unterschied |= p[s->Index] ^ s->Wert;
             p[s->Index] = s->Wert;
             // Each store must happen, in order: no merging, no vectorising away.
             benchmark::ClobberMemory();
         }
         benchmark::DoNotOptimize(p);
     }
+    benchmark::DoNotOptimize(unterschied);
     state.counters["Speicherungen"] = static_cast<double>(spur.size());
+}
+
+void BM_Boden(benchmark::State& state) {
+    Abspielen<false>(state);
+}
+void BM_BodenMitLesen(benchmark::State& state) {
+    Abspielen<true>(state);
 }
 
 // Console output as usual, and the median of each benchmark kept aside.
@@ -114,6 +132,10 @@ BENCHMARK(BM_Durchgang)
     ->Repetitions(21)
     ->ReportAggregatesOnly(false);
 BENCHMARK(BM_Boden)->Unit(benchmark::kMicrosecond)->Repetitions(21)->ReportAggregatesOnly(false);
+BENCHMARK(BM_BodenMitLesen)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(21)
+    ->ReportAggregatesOnly(false);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -121,10 +143,15 @@ int main(int argc, char** argv) {
     MedianBericht bericht;
     benchmark::RunSpecifiedBenchmarks(&bericht);
     benchmark::Shutdown();
-    const auto durchgang = bericht.Mediane.find("BM_Durchgang");
-    const auto boden = bericht.Mediane.find("BM_Boden");
-    if (durchgang != bericht.Mediane.end() && boden != bericht.Mediane.end())
-        std::printf("pass median %.1f us, floor median %.1f us, ratio %.2f\n", durchgang->second,
-                    boden->second, durchgang->second / boden->second);
+    const auto median = [&](const char* name) {
+        const auto m = bericht.Mediane.find(name);
+        return m == bericht.Mediane.end() ? 0.0 : m->second;
+    };
+    const double durchgang = median("BM_Durchgang"), boden = median("BM_Boden"),
+                 lesen = median("BM_BodenMitLesen");
+    if (durchgang > 0 && boden > 0 && lesen > 0)
+        std::printf("pass median %.1f us, floor median %.1f us, ratio %.2f; "
+                    "floor with reads %.1f us, ratio %.2f\n",
+                    durchgang, boden, durchgang / boden, lesen, durchgang / lesen);
     return 0;
 }
