@@ -228,16 +228,28 @@ void Stempeln(TCanvas& c, const TStrichFormen::TForm& f, std::int32_t x, std::in
     // Locals, so that the pixel stores cannot be taken to change them.
     const std::ptrdiff_t* const schritt = f.schritt.data();
     const std::int32_t n = f.n;
-    std::uint32_t unterschied = 0;
-#pragma GCC unroll 4
-    for (std::int32_t i = 0; i < n; ++i) {
-        q += schritt[i];
-        unterschied |= *q ^ pixel;
-        *q = pixel;
+    const auto mitschneiden = [&] {
         if constexpr (Mitschnitt)
             c.Spur()->push_back({static_cast<std::uint32_t>(q - c.Zeile(0)), pixel});
+    };
+    // Pixels are compared only up to the first that changes: the line's box
+    // is damaged from then on anyway, and the stores after it need not wait
+    // for reads. Usually the first pixel already changes.
+    std::int32_t i = 0;
+    bool geaendert = false;
+    while (i < n && !geaendert) {
+        q += schritt[i++];
+        geaendert = *q != pixel;
+        *q = pixel;
+        mitschneiden();
     }
-    if (unterschied) c.BeschaedigenKlein(x + f.xMin, y + f.yMin, x + f.xMax, y + f.yMax);
+#pragma GCC unroll 4
+    for (; i < n; ++i) {
+        q += schritt[i];
+        *q = pixel;
+        mitschneiden();
+    }
+    if (geaendert) c.BeschaedigenKlein(x + f.xMin, y + f.yMin, x + f.xMax, y + f.yMax);
 }
 
 // Clamps a column to where a span can still reach the surface.

@@ -43,6 +43,28 @@ TEST(Schaden, RecordsOnlyTilesWhosePixelsChanged) {
     EXPECT_TRUE(c.Unversehrt());
 }
 
+TEST(Schaden, ALineIsDamagedWhicheverOfItsPixelsAloneChanged) {
+    // The same short line over itself, with one of its pixels whitened
+    // before: for every such pixel, first, middle or last, the redraw
+    // damages the line's tiles and restores the pixel.
+    TCanvas c(64, 64);
+    MoveTo(c, 30, 20);
+    LineTo(c, 50, 45); // over two tiles in each direction
+    std::vector<std::pair<std::int32_t, std::int32_t>> punkte;
+    for (std::int32_t y = 0; y < 64; ++y)
+        for (std::int32_t x = 0; x < 64; ++x)
+            if (c.FarbeBei(x, y) == clBlack) punkte.emplace_back(x, y);
+    ASSERT_EQ(punkte.size(), 25u);
+    for (const auto& [x, y] : punkte) {
+        c.Zeile(y)[x] = PixelAus(clWhite);
+        c.SchadenNehmen();
+        MoveTo(c, 30, 20);
+        LineTo(c, 50, 45);
+        EXPECT_EQ(c.SchadenNehmen(), (std::vector<TRect>{{0, 0, 64, 64}})) << x << "," << y;
+        EXPECT_EQ(c.FarbeBei(x, y), clBlack) << x << "," << y;
+    }
+}
+
 TEST(Schaden, MergesTilesIntoFewRectangles) {
     TCanvas c(100, 70);
     c.SchadenNehmen();
