@@ -2,9 +2,8 @@
 // 50 sources, 50 targets, grid on, Lambda 100, on a 1920 x 1080 canvas. Beside
 // it, the floor of that pass: the same pixel stores, at the same addresses in
 // the same order, replayed from a recorded trace with no computation; and the
-// same replay with the read before each store that a canvas needs to know
-// which pixels really changed, the floor of any pass that records its damage
-// exactly.
+// same replay with a read before each store, the floor of a pass that
+// compares every pixel to learn which ones really changed.
 //
 // Output: the usual table, then one line with the medians and the ratios.
 
