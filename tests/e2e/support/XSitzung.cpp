@@ -375,8 +375,16 @@ Sitzung::~Sitzung() {
 }
 
 Bild Sitzung::Foto() const {
-    const Ergebnis e = Ausfuehren({"xwd", "-root", "-silent"}, x_.Umgebung(), 20s);
-    if (e.status != 0) throw std::runtime_error("xwd failed");
+    // xwd walks the window tree while it dumps the root; a window destroyed
+    // meanwhile (a closing menu, or the program's windows one by one as it
+    // quits) makes it fail with BadWindow. The next try sees the new tree.
+    Ergebnis e;
+    for (int versuch = 0; versuch < 5; ++versuch) {
+        e = Ausfuehren({"xwd", "-root", "-silent"}, x_.Umgebung(), 20s);
+        if (e.status == 0) break;
+        std::this_thread::sleep_for(50ms);
+    }
+    if (e.status != 0) throw std::runtime_error("xwd failed five times");
     Bild b = AusXwd(e.ausgabe);
     b.feld = feld_;
     return b;
