@@ -9,7 +9,7 @@
 
 #include "model/TBildTabelle.h"
 #include "picture/Zeichnen.h"
-#include "platform/TCanvas.h"
+#include "raster/TCanvas.h"
 
 #include <benchmark/benchmark.h>
 

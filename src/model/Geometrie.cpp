@@ -5,11 +5,6 @@
 
 namespace ifeld {
 
-std::int32_t Lambda = 0;
-std::int32_t Alfa = 0;
-TPoint Ursprung{0, 0};
-TColor GitterFarbe = clSilver;
-
 std::int32_t Gerundet(long double v) {
     // llrintl rounds in the current mode (to nearest, ties to even) and never
     // invokes undefined behaviour, unlike a cast of an out-of-range value.
@@ -30,7 +25,7 @@ TPoint ZeigerSpitze(TPoint P, std::int32_t Laenge, std::int32_t Winkel) {
             Wrap32(static_cast<std::int64_t>(P.Y) - dy)};
 }
 
-std::int32_t Verzoegerung(TPoint Ziel, TPoint Quelle) {
+std::int32_t Verzoegerung(TPoint Ziel, TPoint Quelle, std::int32_t Lambda) {
     const std::int32_t dx = Wrap32(static_cast<std::int64_t>(Quelle.X) - Ziel.X);
     const std::int32_t dy = Wrap32(static_cast<std::int64_t>(Quelle.Y) - Ziel.Y);
     // 32-bit arithmetic throughout: each square and the sum wrap (a negative
@@ -42,8 +37,8 @@ std::int32_t Verzoegerung(TPoint Ziel, TPoint Quelle) {
     return Gerundet(d * 360.0L / static_cast<long double>(Lambda));
 }
 
-std::int32_t Phase(std::int32_t Winkel, TPoint Ziel, TPoint Quelle) {
-    return Wrap32(static_cast<std::int64_t>(Winkel) - Verzoegerung(Ziel, Quelle));
+std::int32_t Phase(std::int32_t Winkel, TPoint Ziel, TPoint Quelle, std::int32_t Lambda) {
+    return Wrap32(static_cast<std::int64_t>(Winkel) - Verzoegerung(Ziel, Quelle, Lambda));
 }
 
 } // namespace ifeld

@@ -4,11 +4,9 @@
 
 namespace ifeld {
 
-TBildTabelle Bilder;
-
 namespace {
 
-std::unique_ptr<TZeigerBild> NeuerFreier() {
+std::unique_ptr<TZeigerBild> NeuerFreier(TPoint Ursprung) {
     auto bild = std::make_unique<TZeigerBild>();
     Init(*bild, Ursprung, zaFrei);
     return bild;
@@ -16,9 +14,9 @@ std::unique_ptr<TZeigerBild> NeuerFreier() {
 
 } // namespace
 
-void TBildTabelle::Anlegen() {
+void TBildTabelle::TabelleAnlegen(TPoint Ursprung) {
     for (auto& slot : slots_)
-        slot = NeuerFreier();
+        slot = NeuerFreier(Ursprung);
 }
 
 std::int32_t TBildTabelle::FreierPlatz() const {
@@ -33,27 +31,14 @@ std::int32_t TBildTabelle::PlatzBei(std::int32_t X, std::int32_t Y) const {
     return 0;
 }
 
-bool TBildTabelle::PlatzLoeschen(std::int32_t K) {
+bool TBildTabelle::PlatzLoeschen(std::int32_t K, TPoint Ursprung) {
     if (K < 1 || K > MaxZeiger || !Angelegt()) return false;
     const auto k = static_cast<std::size_t>(K - 1);
     slots_[k].reset();
     std::move(slots_.begin() + static_cast<std::ptrdiff_t>(k) + 1, slots_.end(),
               slots_.begin() + static_cast<std::ptrdiff_t>(k));
-    slots_.back() = NeuerFreier();
+    slots_.back() = NeuerFreier(Ursprung);
     return true;
-}
-
-void TabelleAnlegen() {
-    Bilder.Anlegen();
-}
-std::int32_t FreierPlatz() {
-    return Bilder.FreierPlatz();
-}
-std::int32_t PlatzBei(std::int32_t X, std::int32_t Y) {
-    return Bilder.PlatzBei(X, Y);
-}
-bool PlatzLoeschen(std::int32_t K) {
-    return Bilder.PlatzLoeschen(K);
 }
 
 } // namespace ifeld

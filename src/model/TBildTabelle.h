@@ -26,28 +26,21 @@ public:
     }
     bool Angelegt() const { return slots_[0] != nullptr; }
 
-    void Anlegen();
+    // Replaces every entry with a new free one resting at Ursprung.
+    void TabelleAnlegen(TPoint Ursprung);
+    // Lowest slot whose entry is free; -1 when none is. Precondition: set up.
     std::int32_t FreierPlatz() const;
+    // Lowest slot whose entry Trifft (X, Y), free ones included; 0 when none.
+    // Precondition: set up.
     std::int32_t PlatzBei(std::int32_t X, std::int32_t Y) const;
-    bool PlatzLoeschen(std::int32_t K);
+    // Removes the entry of slot K, moves slots K+1..100 down by one and puts
+    // a new free entry resting at Ursprung into slot 100. A K outside 1..100,
+    // or a table not yet set up, is refused: nothing changes and the result
+    // is false.
+    bool PlatzLoeschen(std::int32_t K, TPoint Ursprung);
 
 private:
     std::array<std::unique_ptr<TZeigerBild>, MaxZeiger> slots_;
 };
-
-// The program's one table.
-extern TBildTabelle Bilder;
-
-// Replaces every entry of Bilder with a new free one resting at Ursprung.
-void TabelleAnlegen();
-// Lowest slot whose entry is free; -1 when none is. Precondition: set up.
-std::int32_t FreierPlatz();
-// Lowest slot whose entry Trifft (X, Y), free ones included; 0 when none.
-// Precondition: set up.
-std::int32_t PlatzBei(std::int32_t X, std::int32_t Y);
-// Removes the entry of slot K, moves slots K+1..100 down by one and puts a
-// new free entry into slot 100. A K outside 1..100, or a table not yet set
-// up, is refused: nothing changes and the result is false.
-bool PlatzLoeschen(std::int32_t K);
 
 } // namespace ifeld

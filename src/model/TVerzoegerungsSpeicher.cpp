@@ -2,8 +2,9 @@
 
 namespace ifeld {
 
-void TVerzoegerungsSpeicher::Berechnen(Zelle& z, TPoint Ziel, TPoint Quelle) {
-    z = {Ziel, Quelle, Lambda, ifeld::Verzoegerung(Ziel, Quelle)};
+void TVerzoegerungsSpeicher::Berechnen(Zelle& z, TPoint Ziel, TPoint Quelle,
+                                       std::int32_t Lambda) {
+    z = {Ziel, Quelle, Lambda, ifeld::Verzoegerung(Ziel, Quelle, Lambda)};
 }
 
 } // namespace ifeld

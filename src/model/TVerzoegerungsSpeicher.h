@@ -14,20 +14,21 @@ public:
     static constexpr std::int32_t Zeilen = 100;
     static constexpr std::int32_t Spalten = 100;
 
-    // Verzoegerung(Ziel, Quelle) with the current Lambda, bit for bit. Cell
+    // Verzoegerung(Ziel, Quelle, Lambda), bit for bit. Cell
     // (zeile, spalte) remembers the last result with its arguments and Lambda;
     // any cell may serve any pair, a fixed cell per pair only saves work.
     // Preconditions: 0 <= zeile < Zeilen, 0 <= spalte < Spalten, Lambda >= 1.
-    std::int32_t Verzoegerung(std::int32_t zeile, std::int32_t spalte, TPoint Ziel, TPoint Quelle) {
+    std::int32_t Verzoegerung(std::int32_t zeile, std::int32_t spalte, TPoint Ziel, TPoint Quelle,
+                              std::int32_t Lambda) {
         Zelle& z =
             zellen_[static_cast<std::size_t>(zeile) * Spalten + static_cast<std::size_t>(spalte)];
-        if (z.lambda != Lambda || z.ziel != Ziel || z.quelle != Quelle) Berechnen(z, Ziel, Quelle);
+        if (z.lambda != Lambda || z.ziel != Ziel || z.quelle != Quelle) Berechnen(z, Ziel, Quelle, Lambda);
         return z.verzoegerung;
     }
 
 private:
     struct Zelle;
-    static void Berechnen(Zelle& z, TPoint Ziel, TPoint Quelle);
+    static void Berechnen(Zelle& z, TPoint Ziel, TPoint Quelle, std::int32_t Lambda);
 
     struct Zelle {
         TPoint ziel, quelle;

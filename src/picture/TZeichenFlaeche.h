@@ -2,7 +2,7 @@
 // What a drawing pass needs of the window: its canvas and its outer size,
 // which bounds the grid.
 
-#include "platform/TCanvas.h"
+#include "raster/TCanvas.h"
 
 #include <cstdint>
 

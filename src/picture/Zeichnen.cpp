@@ -1,8 +1,6 @@
 #include "picture/Zeichnen.h"
 
-#include "model/TSpitzenTabelle.h"
-#include "model/TVerzoegerungsSpeicher.h"
-#include "platform/Zeichenbefehle.h"
+#include "raster/Zeichenbefehle.h"
 
 #include <algorithm>
 #include <array>
@@ -18,26 +16,8 @@ std::int32_t Minus(std::int32_t a, std::int32_t b) {
     return Wrap32(static_cast<std::int64_t>(a) - b);
 }
 
-TSpitzenTabelle& Spitzen() {
-    static TSpitzenTabelle tabelle(ZeigerLaenge);
-    return tabelle;
-}
-
 static_assert(TVerzoegerungsSpeicher::Zeilen >= MaxZeiger &&
               TVerzoegerungsSpeicher::Spalten >= MaxZeiger);
-
-TVerzoegerungsSpeicher& Verzoegerungen() {
-    static TVerzoegerungsSpeicher speicher;
-    return speicher;
-}
-
-// The slot holding the entry, counted from 0, which keeps its lags apart
-// from those of other targets; 0 for an entry outside the table.
-std::int32_t Zeile(const TZeigerBild& bild) {
-    for (std::int32_t k = 1; k <= MaxZeiger; ++k)
-        if (Bilder.Eintrag(k) == &bild) return k - 1;
-    return 0;
-}
 
 void Kreuz(TCanvas& c, const TZeigerBild& bild, TPoint P, TColor Farbe, bool Sichtbar) {
     const std::int32_t r = bild.Radius;
@@ -54,42 +34,45 @@ void Kreis(TCanvas& c, const TZeigerBild& bild, TPoint P, TColor Farbe) {
     Ellipse(c, Minus(P.X, r), Minus(P.Y, r), Plus(P.X, r), Plus(P.Y, r));
 }
 
-// ZeigerSpitze, from the table for the usual length.
-TPoint Spitze(TPoint P, std::int32_t Laenge, std::int32_t Winkel) {
-    return Laenge == ZeigerLaenge ? Spitzen().Spitze(P, Winkel) : ZeigerSpitze(P, Laenge, Winkel);
+// ZeigerSpitze, from the model's table for the usual length.
+TPoint Spitze(TModell& m, TPoint P, std::int32_t Laenge, std::int32_t Winkel) {
+    return Laenge == ZeigerLaenge ? m.Spitzen.Spitze(P, Winkel) : ZeigerSpitze(P, Laenge, Winkel);
 }
 
 // One link from P; P moves to its tip, where the pen is left.
-void Strich(TCanvas& c, TPoint& P, std::int32_t Laenge, std::int32_t Winkel, TColor Farbe) {
+void Strich(TModell& m, TCanvas& c, TPoint& P, std::int32_t Laenge, std::int32_t Winkel,
+            TColor Farbe) {
     c.Pen.Color = Farbe;
     MoveTo(c, P.X, P.Y);
-    P = Spitze(P, Laenge, Winkel);
+    P = Spitze(m, P, Laenge, Winkel);
     LineTo(c, P.X, P.Y);
 }
 
-void QuellZeiger(TCanvas& c, TZeigerBild& bild, std::int32_t Laenge, std::int32_t Winkel,
-                 bool Sichtbar) {
+void QuellZeiger(TModell& m, TCanvas& c, TZeigerBild& bild, std::int32_t Laenge,
+                 std::int32_t Winkel, bool Sichtbar) {
     TPoint P = bild.Ort;
-    Strich(c, P, Laenge, bild.AltWinkel, clWhite);
+    Strich(m, c, P, Laenge, bild.AltWinkel, clWhite);
     Kreis(c, bild, P, clWhite);
     if (Sichtbar) {
         P = bild.Ort;
-        Strich(c, P, Laenge, Winkel, clRed);
+        Strich(m, c, P, Laenge, Winkel, clRed);
         Kreis(c, bild, P, clRed);
     }
     bild.AltWinkel = Winkel;
 }
 
-void ZielKette(TCanvas& c, TZeigerBild& bild, std::int32_t Laenge, std::int32_t Winkel,
+// The chain of the target in slot K.
+void ZielKette(TModell& m, TCanvas& c, std::int32_t K, std::int32_t Laenge, std::int32_t Winkel,
                bool Sichtbar) {
+    TZeigerBild& bild = m.Bilder[K];
     // Phase(W, Ort, Quelle) = W - lag: one lag per source serves both halves.
+    // The target's slot keeps its lags apart from those of other targets.
     std::array<std::int32_t, MaxZeiger> lag;
     std::size_t quellen = 0;
-    TVerzoegerungsSpeicher& speicher = Verzoegerungen();
-    const std::int32_t zeile = Zeile(bild);
     for (std::int32_t k = 1; k <= MaxZeiger; ++k)
-        if (IstQuelle(Bilder[k]))
-            lag[quellen++] = speicher.Verzoegerung(zeile, k - 1, bild.Ort, Bilder[k].Ort);
+        if (IstQuelle(m.Bilder[k]))
+            lag[quellen++] =
+                m.Verzoegerungen.Verzoegerung(K - 1, k - 1, bild.Ort, m.Bilder[k].Ort, m.Lambda);
 
     // The links of a chain go to the canvas as one polyline: the same strokes
     // as one Strich per link.
@@ -97,7 +80,7 @@ void ZielKette(TCanvas& c, TZeigerBild& bild, std::int32_t Laenge, std::int32_t 
     const auto kette = [&](std::int32_t w, TColor farbe) {
         TPoint P = bild.Ort;
         for (std::size_t j = 0; j < quellen; ++j)
-            spitzen[j] = P = Spitze(P, Laenge, Minus(w, lag[j]));
+            spitzen[j] = P = Spitze(m, P, Laenge, Minus(w, lag[j]));
         c.Pen.Color = farbe;
         MoveTo(c, bild.Ort.X, bild.Ort.Y);
         PolylineTo(c, std::span<const TPoint>(spitzen.data(), quellen));
@@ -110,15 +93,16 @@ void ZielKette(TCanvas& c, TZeigerBild& bild, std::int32_t Laenge, std::int32_t 
 
 } // namespace
 
-void GitterZeichnen(TZeichenFlaeche& Form) {
+void GitterZeichnen(const TModell& m, TZeichenFlaeche& Form) {
+    const std::int32_t Lambda = m.Lambda;
     TCanvas& c = Form.Canvas();
     const std::int32_t breite = Form.Width(), hoehe = Form.Height();
-    c.Pen.Color = GitterFarbe;
+    c.Pen.Color = m.GitterFarbe;
     // A tile whose pixels have not changed since the last grid of the same
     // spacing, colour and extent still shows that grid's lines exactly: only
     // changed tiles need them again, which gives the same pixels as drawing
     // every line whole.
-    const TCanvas::TMarke marke{Lambda, static_cast<std::int32_t>(GitterFarbe), breite, hoehe};
+    const TCanvas::TMarke marke{Lambda, static_cast<std::int32_t>(m.GitterFarbe), breite, hoehe};
     const bool ganz = c.Marke() != marke;
     constexpr std::int32_t K = TCanvas::Kachel;
     // Quarter-wavelength offset from the client origin; quotients truncate.
@@ -170,28 +154,29 @@ void GitterZeichnen(TZeichenFlaeche& Form) {
     c.MarkeSetzen(marke);
 }
 
-void Zeichnen(TZeigerBild& Bild, TZeichenFlaeche& Form, bool Sichtbar) {
+void Zeichnen(TModell& m, std::int32_t K, TZeichenFlaeche& Form, bool Sichtbar) {
+    TZeigerBild& Bild = m.Bilder[K];
     if (!IstGesetzt(Bild)) return;
     TCanvas& c = Form.Canvas();
     if (IstQuelle(Bild)) {
         Kreuz(c, Bild, Bild.Ort, clRed, Sichtbar);
-        QuellZeiger(c, Bild, ZeigerLaenge, Alfa, Sichtbar);
+        QuellZeiger(m, c, Bild, ZeigerLaenge, m.Alfa, Sichtbar);
     } else {
         Kreuz(c, Bild, Bild.Ort, clGreen, Sichtbar);
-        ZielKette(c, Bild, ZeigerLaenge, Alfa, Sichtbar);
+        ZielKette(m, c, K, ZeigerLaenge, m.Alfa, Sichtbar);
     }
 }
 
-void AllesZeichnen(TZeichenFlaeche& Form, bool Sichtbar) {
-    if (!Bilder.Angelegt() || Lambda < 1) return;
-    GitterZeichnen(Form);
+void AllesZeichnen(TModell& m, TZeichenFlaeche& Form, bool Sichtbar) {
+    if (!m.Bilder.Angelegt() || m.Lambda < 1) return;
+    GitterZeichnen(m, Form);
     for (std::int32_t k = 1; k <= MaxZeiger; ++k)
-        Zeichnen(Bilder[k], Form, Sichtbar);
+        Zeichnen(m, k, Form, Sichtbar);
 }
 
-void AlfaSchritt(TZeichenFlaeche& Form) {
-    Alfa = Plus(Alfa, 1);
-    AllesZeichnen(Form, true);
+void AlfaSchritt(TModell& m, TZeichenFlaeche& Form) {
+    m.Alfa = Plus(m.Alfa, 1);
+    AllesZeichnen(m, Form, true);
 }
 
 } // namespace ifeld

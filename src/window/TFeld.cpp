@@ -1,6 +1,6 @@
 #include "window/TFeld.h"
 
-#include "window/TXcbAusgabe.h"
+#include "window/x11/TXcbAusgabe.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -4,7 +4,7 @@
 // same device pixels. Its paint handler only copies the damaged part of the
 // canvas image to the screen.
 
-#include "platform/TCanvas.h"
+#include "raster/TCanvas.h"
 
 #include <QImage>
 #include <QWidget>

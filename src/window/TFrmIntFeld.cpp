@@ -1,8 +1,6 @@
 #include "window/TFrmIntFeld.h"
 
-#include "model/TBildTabelle.h"
-#include "picture/Zeichnen.h"
-#include "platform/Zeichenbefehle.h"
+#include "regeln/Texte.h"
 #include "window/TFeld.h"
 
 #include <QAbstractSlider>
@@ -51,8 +49,9 @@ TScrollCode ScrollCodeAus(int aktion) {
 } // namespace
 
 TFrmIntFeld::TFrmIntFeld(QWidget* parent)
-    : QMainWindow(parent), TimerAlfaZaehler(new QTimer(this)), Feld(new TFeld(this)) {
-    setWindowTitle(QStringLiteral("Interferenzfeld"));
+    : QMainWindow(parent), TimerAlfaZaehler(new QTimer(this)), Feld(new TFeld(this)),
+      zustand_(std::make_unique<TZustand>()) {
+    setWindowTitle(QString::fromUtf8(Titel));
     setCentralWidget(Feld);
     setGeometry(408, 312, 559, 480); // the bounds when not maximized
 
@@ -68,7 +67,10 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
     ScrBarLambda->setAttribute(Qt::WA_NoMousePropagation);
 
     MemoInfo = new QPlainTextEdit(Feld);
-    MemoInfo->setPlainText(HilfeText().join(QLatin1Char('\n')));
+    QStringList hilfe;
+    for (std::string_view zeile : HilfeText)
+        hilfe << QString::fromUtf8(zeile);
+    MemoInfo->setPlainText(hilfe.join(QLatin1Char('\n')));
     MemoInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MemoInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -78,16 +80,17 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
     setTabOrder(ScrBarLambda, MemoInfo);
 
     Menu = menuBar();
-    MenuNeu = Menu->addAction(QStringLiteral("Neu starten"));
-    MenuPause = Menu->addMenu(QStringLiteral("andere Wellenlänge"));
-    MenuAnhalten = MenuPause->addAction(QStringLiteral("Anhalten zum Ändern "));
-    MenuWeiter = MenuPause->addAction(QStringLiteral("Weiter"));
-    MenGitter = Menu->addMenu(QStringLiteral("Gitter"));
-    MenGitEin = MenGitter->addAction(QStringLiteral("EIn"));
-    MenGitAus = MenGitter->addAction(QStringLiteral("Aus"));
-    MenuInfo = Menu->addAction(QStringLiteral("Info"));
-    MenuEnde = Menu->addMenu(QStringLiteral("Beenden"));
-    MenAufhoeren = MenuEnde->addAction(QStringLiteral("Aufhören"));
+    const auto text = [](std::string_view t) { return QString::fromUtf8(t); };
+    MenuNeu = Menu->addAction(text(MenuNeuText));
+    MenuPause = Menu->addMenu(text(MenuPauseText));
+    MenuAnhalten = MenuPause->addAction(text(MenuAnhaltenText));
+    MenuWeiter = MenuPause->addAction(text(MenuWeiterText));
+    MenGitter = Menu->addMenu(text(MenGitterText));
+    MenGitEin = MenGitter->addAction(text(MenGitEinText));
+    MenGitAus = MenGitter->addAction(text(MenGitAusText));
+    MenuInfo = Menu->addAction(text(MenuInfoText));
+    MenuEnde = Menu->addMenu(text(MenuEndeText));
+    MenAufhoeren = MenuEnde->addAction(text(MenAufhoerenText));
     Anordnen();
 
     TimerAlfaZaehler->setInterval(10);
@@ -112,33 +115,6 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
 }
 
 TFrmIntFeld::~TFrmIntFeld() = default;
-
-const QStringList& TFrmIntFeld::HilfeText() {
-    static const QStringList text{
-        QStringLiteral("Das Programm wird allein mit den Maustasten bedient:"),
-        QString(),
-        QStringLiteral("Mit der linken Taste setzt man Quellen"),
-        QStringLiteral("(rote Zeiger),"),
-        QStringLiteral("mit der rechten Taste setzt man Ziele"),
-        QStringLiteral("(grüne Zeigerketten)."),
-        QString(),
-        QStringLiteral("In der Nähe eines schon gesetzten Zeigers ändert sich das"),
-        QStringLiteral("Cursor-Symbol (Fadenkreuz),"),
-        QStringLiteral("Dann kann man ..."),
-        QString(),
-        QStringLiteral("... mit der linken MaustTaste den markierten Ort"),
-        QStringLiteral("    (Quelle oder Ziel) an eine andere Stelle ziehen,"),
-        QString(),
-        QStringLiteral("... mit der rechten Maustaste den markierten Ort"),
-        QStringLiteral("    (Quelle oder Ziel) löschen."),
-        QString(),
-        QStringLiteral("Das Gitter hat den Linienabstand lambda, "),
-        QStringLiteral("es kann ein- und ausgeschaltet werden. "),
-        QString(),
-        QStringLiteral("Dieses Memo-Feld löschen? Anklicken!"),
-    };
-    return text;
-}
 
 QString TFrmIntFeld::AnwendungsTitel() {
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -167,6 +143,18 @@ void TFrmIntFeld::Anordnen() {
     QPalette weiss = palette();
     weiss.setColor(QPalette::Window, Qt::white);
     setPalette(weiss);
+    SteuerelementeMelden();
+}
+
+void TFrmIntFeld::SteuerelementeMelden() {
+    SteuerelementeAnordnen(*zustand_, *this, Feld->InCanvas(ScrBarLambda->geometry()),
+                           Feld->InCanvas(MemoInfo->geometry()));
+}
+
+void TFrmIntFeld::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    // A new screen scale moves the controls on the canvas.
+    SteuerelementeMelden();
 }
 
 std::int32_t TFrmIntFeld::Width() const {
@@ -197,7 +185,7 @@ void TFrmIntFeld::showEvent(QShowEvent* e) {
 }
 
 void TFrmIntFeld::ErstesAktivieren() {
-    if (!initialisiert_) FormActivate();
+    Ausfuehren(Aktivierung(*zustand_));
 }
 
 void TFrmIntFeld::FuellenWennNichtMaximiert() {
@@ -230,171 +218,83 @@ bool TFrmIntFeld::eventFilter(QObject* o, QEvent* e) {
     return QMainWindow::eventFilter(o, e);
 }
 
-void TFrmIntFeld::TimerSchalten(bool an) {
-    // Switching on a running timer must neither restart nor delay it.
-    if (an && !TimerAlfaZaehler->isActive())
-        TimerAlfaZaehler->start();
-    else if (!an)
-        TimerAlfaZaehler->stop();
-}
-
-void TFrmIntFeld::Loeschen() {
-    // Filled white, outlined in whatever colour the last stroke left.
-    Rectangle(Canvas(), 0, 0, Width(), Height());
-    Feld->Praesentieren();
-}
-
-void TFrmIntFeld::AusschluesseSetzen() {
-    std::vector<TRect> aus;
-    for (QWidget* w : {static_cast<QWidget*>(ScrBarLambda), static_cast<QWidget*>(MemoInfo)})
-        if (!w->isHidden()) aus.push_back(Feld->InCanvas(w->geometry()));
-    Canvas().Ausschliessen(std::move(aus));
-}
-
-void TFrmIntFeld::Zeigen(QWidget* w, bool sichtbar) {
-    if (w->isHidden() != sichtbar) return;
-    w->setVisible(sichtbar);
-    AusschluesseSetzen();
-    if (sichtbar) return;
-    // What the control covered was never drawn on: white until the next pass.
-    const TRect r = Feld->InCanvas(w->geometry());
-    const std::uint32_t weiss = PixelAus(clWhite);
-    for (std::int32_t y = r.Top; y < r.Bottom; ++y)
-        Canvas().Spanne(y, r.Left, r.Right, weiss);
-    Feld->Praesentieren();
-}
-
-void TFrmIntFeld::CursorSetzen() {
-    Feld->setCursor(Tag != 0 ? Qt::CrossCursor : Qt::ArrowCursor);
+void TFrmIntFeld::Ausfuehren(const TAuftrag& a) {
+    if (a.Timer) {
+        if (*a.Timer)
+            TimerAlfaZaehler->start();
+        else
+            TimerAlfaZaehler->stop();
+    }
+    if (a.ScrBarLambda) ScrBarLambda->setVisible(*a.ScrBarLambda);
+    if (a.MemoInfo) MemoInfo->setVisible(*a.MemoInfo);
+    if (a.Cursor) Feld->setCursor(*a.Cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor);
+    if (a.Praesentieren) Feld->Praesentieren();
+    if (a.Meldung) Kapazitaetsmeldung();
+    if (a.Schliessen) close();
 }
 
 void TFrmIntFeld::TimerAlfaZaehlerTimer() {
-    AlfaSchritt(*this);
-    Feld->Praesentieren();
+    Ausfuehren(ifeld::TimerAlfaZaehlerTimer(*zustand_, *this));
 }
 
 void TFrmIntFeld::FormActivate() {
-    Ursprung = {0, 0};
-    TabelleAnlegen();
-    TimerSchalten(true);
-    Alfa = 0;
-    Lambda = 100;
-    MenGitEinClick();
-    initialisiert_ = true;
+    Ausfuehren(ifeld::FormActivate(*zustand_));
 }
 
 void TFrmIntFeld::MenuNeuClick() {
-    FormActivate();
-    Loeschen();
+    Ausfuehren(ifeld::MenuNeuClick(*zustand_, *this));
 }
 
 void TFrmIntFeld::MenuAnhaltenClick() {
-    TimerSchalten(false);
-    Zeigen(ScrBarLambda, true);
+    Ausfuehren(ifeld::MenuAnhaltenClick(*zustand_, *this));
 }
 
 void TFrmIntFeld::WeiterClick() {
-    TimerSchalten(true);
-    Zeigen(ScrBarLambda, false);
-    Loeschen();
+    Ausfuehren(ifeld::WeiterClick(*zustand_, *this));
 }
 
-void TFrmIntFeld::ScrBarLambdaScroll(TScrollCode, int ScrollPos) {
-    const bool anders = Lambda != ScrollPos;
-    Lambda = ScrollPos;
-    // While the animation runs, the erase half of the next pass would use the
-    // new wavelength and miss the old grid and chains: start clean instead.
-    if (anders && TimerAlfaZaehler->isActive()) Loeschen();
+void TFrmIntFeld::ScrBarLambdaScroll(TScrollCode ScrollCode, int ScrollPos) {
+    Ausfuehren(ifeld::ScrBarLambdaScroll(*zustand_, *this, ScrollCode, ScrollPos));
 }
 
 void TFrmIntFeld::MenGitEinClick() {
-    GitterFarbe = clSilver;
+    Ausfuehren(ifeld::MenGitEinClick(*zustand_));
 }
 
 void TFrmIntFeld::MenGitAusClick() {
-    GitterFarbe = clWhite;
+    Ausfuehren(ifeld::MenGitAusClick(*zustand_));
 }
 
 void TFrmIntFeld::MenuInfoClick() {
-    Zeigen(MemoInfo, true);
+    Ausfuehren(ifeld::MenuInfoClick(*zustand_, *this));
 }
 
 void TFrmIntFeld::MemoInfoClick() {
-    Zeigen(MemoInfo, false);
+    Ausfuehren(ifeld::MemoInfoClick(*zustand_, *this));
 }
 
 void TFrmIntFeld::MenAufhoerenClick() {
-    close();
+    Ausfuehren(ifeld::MenAufhoerenClick(*zustand_));
 }
 
+namespace {
+
+TMouseButton Knopf(Qt::MouseButton b) {
+    return b == Qt::LeftButton ? mbLeft : b == Qt::RightButton ? mbRight : mbMiddle;
+}
+
+} // namespace
+
 void TFrmIntFeld::FormMouseMove(int X, int Y) {
-    if (!initialisiert_) return;
-    if (Modus == mdZiehen && Tag >= 1 && Tag <= MaxZeiger) {
-        AllesZeichnen(*this, false);
-        MausX = X;
-        MausY = Y;
-        Bilder[Tag].Ort = {X, Y};
-        Feld->Praesentieren();
-    } else if (Modus != mdZiehen) {
-        Tag = PlatzBei(X, Y);
-        CursorSetzen();
-    }
+    Ausfuehren(ifeld::FormMouseMove(*zustand_, *this, X, Y));
 }
 
 void TFrmIntFeld::FormMouseDown(Qt::MouseButton Button, int X, int Y) {
-    if (!initialisiert_) return;
-    AllesZeichnen(*this, false);
-    const bool links = Button == Qt::LeftButton;
-    // Any other button than left and right only erases.
-    if (links || Button == Qt::RightButton) {
-        AktIndex = Tag;
-        MausX = X;
-        MausY = Y;
-        if (AktIndex >= 1) {
-            MausX = Bilder[AktIndex].Ort.X;
-            MausY = Bilder[AktIndex].Ort.Y;
-            Modus = links ? mdZiehen : mdLoeschen;
-        } else {
-            Modus = links ? mdQuelle : mdZiel;
-        }
-        switch (Modus) {
-        case mdQuelle:
-        case mdZiel:
-            AktIndex = FreierPlatz();
-            if (AktIndex >= 1) {
-                Bilder[AktIndex].Ort = {MausX, MausY};
-                Bilder[AktIndex].Art = links ? zaQuelle : zaZiel;
-            } else {
-                Feld->Praesentieren();
-                Kapazitaetsmeldung();
-            }
-            break;
-        case mdLoeschen:
-            AllesZeichnen(*this, false);
-            PlatzLoeschen(Tag);
-            // Another entry has moved into the slot: only what lies under the
-            // pointer may be marked, or a second press would delete it.
-            Tag = PlatzBei(X, Y);
-            CursorSetzen();
-            break;
-        case mdZiehen:
-        case mdLosgelassen:
-            break;
-        }
-    }
-    Feld->Praesentieren();
+    Ausfuehren(ifeld::FormMouseDown(*zustand_, *this, Knopf(Button), X, Y));
 }
 
-void TFrmIntFeld::FormMouseUp(Qt::MouseButton, int X, int Y) {
-    if (!initialisiert_) return;
-    AllesZeichnen(*this, false);
-    if (Modus == mdZiehen && AktIndex >= 1 && AktIndex <= MaxZeiger) {
-        MausX = X;
-        MausY = Y;
-        Bilder[AktIndex].Ort = {X, Y};
-        Modus = mdLosgelassen;
-    }
-    Feld->Praesentieren();
+void TFrmIntFeld::FormMouseUp(Qt::MouseButton Button, int X, int Y) {
+    Ausfuehren(ifeld::FormMouseUp(*zustand_, *this, Knopf(Button), X, Y));
 }
 
 void TFrmIntFeld::Kapazitaetsmeldung() {
@@ -402,13 +302,22 @@ void TFrmIntFeld::Kapazitaetsmeldung() {
         meldung_ = std::make_unique<QMessageBox>();
         QMessageBox& box = *meldung_;
         box.setWindowTitle(AnwendungsTitel());
-        box.setText(QStringLiteral("nicht mehr als ") + QString::number(MaxZeiger) +
-                    QStringLiteral(" Zeiger!"));
+        box.setText(QString::fromStdString(ifeld::Kapazitaetsmeldung()));
         box.setIcon(QMessageBox::NoIcon);
         box.setWindowModality(Qt::ApplicationModal);
         QPushButton* ok = box.addButton(QMessageBox::Ok);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
     }
+    if (meldungOffen_) {
+        ++meldungenWartend_;
+        return;
+    }
+    meldungOffen_ = true;
     meldung_->exec();
+    while (meldungenWartend_ > 0) {
+        --meldungenWartend_;
+        meldung_->exec();
+    }
+    meldungOffen_ = false;
 }

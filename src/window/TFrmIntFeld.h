@@ -3,41 +3,24 @@
 // animation timer, the wavelength scroll bar, the help memo, and the mouse
 // handling that places, drags and deletes entries.
 
-#include "picture/TZeichenFlaeche.h"
+#include "regeln/Regeln.h"
 
 #include <QMainWindow>
 
 #include <cstdint>
 #include <memory>
 
-class QMessageBox;
-
 class QAction;
 class QMenu;
 class QMenuBar;
+class QMessageBox;
 class QPlainTextEdit;
 class QScrollBar;
 class QTimer;
 class TFeld;
 
-// What the last press started.
-enum class TModus : std::uint8_t { mdQuelle, mdZiel, mdLoeschen, mdZiehen, mdLosgelassen };
-using enum TModus;
-
-// The kinds of scroll notification; every one sets the wavelength.
-enum class TScrollCode : std::uint8_t {
-    scLineUp,
-    scLineDown,
-    scPageUp,
-    scPageDown,
-    scPosition,
-    scTrack,
-    scTop,
-    scBottom,
-    scEndScroll
-};
-using enum TScrollCode;
-
+// The program's state lives in the rules' value (Zustand()); the window
+// turns Qt's events into rule calls and carries out what they ask.
 class TFrmIntFeld : public QMainWindow, public ifeld::TZeichenFlaeche {
     Q_OBJECT
 public:
@@ -61,23 +44,15 @@ public:
     QAction* MenAufhoeren;
     TFeld* Feld;
 
-    // Interaction state. Tag: the slot under the pointer at the last movement
-    // outside a drag, 0 for none.
-    std::int32_t Tag = 0;
-    TModus Modus = mdQuelle;
-    std::int32_t AktIndex = 0;
-    std::int32_t MausX = 0;
-    std::int32_t MausY = 0;
+    // The program's state: the model, the mouse interaction, the controls.
+    ifeld::TZustand& Zustand() { return *zustand_; }
+    const ifeld::TZustand& Zustand() const { return *zustand_; }
 
     // The outer size of the window in device pixels, frame included.
     std::int32_t Width() const override;
     std::int32_t Height() const override;
     ifeld::TCanvas& Canvas() override;
 
-    // True once the model has been initialised at the first activation.
-    bool Initialisiert() const { return initialisiert_; }
-    // The help text, one string per line.
-    static const QStringList& HilfeText();
     // Caption of the capacity message: the executable's name, first letter
     // upper case and the rest lower case.
     static QString AnwendungsTitel();
@@ -86,7 +61,7 @@ public slots:
     void TimerAlfaZaehlerTimer();
     void FormActivate();
     void FormMouseDown(Qt::MouseButton Button, int X, int Y);
-    void ScrBarLambdaScroll(TScrollCode ScrollCode, int ScrollPos);
+    void ScrBarLambdaScroll(ifeld::TScrollCode ScrollCode, int ScrollPos);
     void FormMouseMove(int X, int Y);
     void MenuNeuClick();
     void MenuAnhaltenClick();
@@ -103,22 +78,27 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void ErstesAktivieren();
     void FuellenWennNichtMaximiert();
     void Anordnen();
-    void TimerSchalten(bool an);
-    void Loeschen();
-    void Zeigen(QWidget* w, bool sichtbar);
-    void AusschluesseSetzen();
-    void CursorSetzen();
+    void SteuerelementeMelden();
+    // Carries out what a rule asked for.
+    void Ausfuehren(const ifeld::TAuftrag& a);
     void Kapazitaetsmeldung();
 
-    bool initialisiert_ = false;
+    std::unique_ptr<ifeld::TZustand> zustand_;
     bool gezeigt_ = false;
     bool memoGedrueckt_ = false;
     // Made at the first full table and shown again each time: every new box
     // loads its button's icon anew, and Qt keeps each such icon's pixmaps in
     // its pixmap cache, which a long lesson would fill.
     std::unique_ptr<QMessageBox> meldung_;
+    // While the message is open, further full-table presses wait for it and
+    // are shown after it, one each: a box is never opened inside its own
+    // exec().
+    bool meldungOffen_ = false;
+    int meldungenWartend_ = 0;
 };

@@ -1,5 +1,5 @@
 #include "picture/Zeichnen.h"
-#include "platform/Zeichenbefehle.h"
+#include "raster/Zeichenbefehle.h"
 #include "support/AsciiBild.h"
 
 #include <gtest/gtest.h>

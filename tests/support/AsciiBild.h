@@ -2,7 +2,7 @@
 // Pictures of canvas pixels as text, one row per line:
 // '.' white, 'r' red, 'g' green, 's' silver, '#' black, '?' anything else.
 
-#include "platform/TCanvas.h"
+#include "raster/TCanvas.h"
 
 #include <string>
 

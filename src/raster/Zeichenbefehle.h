@@ -5,7 +5,7 @@
 // the same command again in white removes its pixels exactly. Every command
 // costs time in proportion to its visible part, wherever its coordinates lie.
 
-#include "platform/TCanvas.h"
+#include "raster/TCanvas.h"
 
 #include <cstdint>
 #include <span>

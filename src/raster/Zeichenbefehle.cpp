@@ -1,4 +1,4 @@
-#include "platform/Zeichenbefehle.h"
+#include "raster/Zeichenbefehle.h"
 
 #include <algorithm>
 #include <array>

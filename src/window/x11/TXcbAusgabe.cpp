@@ -1,4 +1,4 @@
-#include "window/TXcbAusgabe.h"
+#include "window/x11/TXcbAusgabe.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "platform/Zeichenbefehle.h"
+#include "raster/Zeichenbefehle.h"
 #include "support/AsciiBild.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/TCanvas.h"
+#include "raster/TCanvas.h"
 
 #include <algorithm>
 #include <utility>

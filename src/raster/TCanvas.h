@@ -5,8 +5,8 @@
 // It knows no shapes; the drawing commands (Zeichenbefehle.h) rasterize onto
 // it through Spanne and the raw rows.
 
-#include "model/Geometrie.h"
-#include "platform/TPixelSpeicher.h"
+#include "basis/Grundtypen.h"
+#include "raster/TPixelSpeicher.h"
 
 #include <algorithm>
 #include <array>

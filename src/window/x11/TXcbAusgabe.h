@@ -15,8 +15,8 @@
 // copy; its owner must call Warten before changing its pixels, since the
 // server reads them after Zeigen has returned.
 
-#include "platform/TCanvas.h"
-#include "platform/TPixelSpeicher.h"
+#include "raster/TCanvas.h"
+#include "raster/TPixelSpeicher.h"
 
 #include <QPoint>
 

@@ -1,5 +1,5 @@
-#include "platform/TCanvas.h"
-#include "platform/Zeichenbefehle.h"
+#include "raster/TCanvas.h"
+#include "raster/Zeichenbefehle.h"
 #include "support/AsciiBild.h"
 
 #include <gtest/gtest.h>

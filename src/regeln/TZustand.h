@@ -1,0 +1,65 @@
+#pragma once
+// The program's whole state as one value: the wave model with its table, the
+// mouse interaction, and what the rules must know of the window's
+// components. The front end holds one and hands it to every rule.
+
+#include "model/TModell.h"
+#include "raster/TCanvas.h"
+
+#include <cstdint>
+
+namespace ifeld {
+
+// What the last press started.
+enum class TModus : std::uint8_t { mdQuelle, mdZiel, mdLoeschen, mdZiehen, mdLosgelassen };
+using enum TModus;
+
+// The button of a press or release; every button but left and right counts
+// as the middle one.
+enum class TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
+using enum TMouseButton;
+
+// The kinds of scroll notification; every one sets the wavelength.
+enum class TScrollCode : std::uint8_t {
+    scLineUp,
+    scLineDown,
+    scPageUp,
+    scPageDown,
+    scPosition,
+    scTrack,
+    scTop,
+    scBottom,
+    scEndScroll
+};
+using enum TScrollCode;
+
+// A child control over the field: where it lies in canvas pixels, and
+// whether it shows. Nothing is drawn under a visible one.
+struct TSteuerelement {
+    TRect Rechteck;
+    bool Visible = false;
+};
+
+struct TTimer {
+    bool Enabled = false;
+};
+
+struct TZustand : TModell {
+    // The slot under the pointer at the last movement outside a drag; 0 for
+    // none (the hover index).
+    std::int32_t Tag = 0;
+    TModus Modus = mdQuelle;
+    // The slot the last press chose; -1 after a failed placement.
+    std::int32_t AktIndex = 0;
+    std::int32_t MausX = 0;
+    std::int32_t MausY = 0;
+
+    // False until the first activation has set the model up; until then the
+    // mouse changes nothing.
+    bool Initialisiert = false;
+    TTimer TimerAlfaZaehler;
+    TSteuerelement ScrBarLambda;
+    TSteuerelement MemoInfo;
+};
+
+} // namespace ifeld

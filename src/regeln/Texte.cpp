@@ -1,0 +1,11 @@
+#include "regeln/Texte.h"
+
+#include "model/TBildTabelle.h"
+
+namespace ifeld {
+
+std::string Kapazitaetsmeldung() {
+    return "nicht mehr als " + std::to_string(MaxZeiger) + " Zeiger!";
+}
+
+} // namespace ifeld
