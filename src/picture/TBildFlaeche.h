@@ -14,6 +14,9 @@ public:
     TBildFlaeche(std::int32_t breite, std::int32_t hoehe, std::int32_t rahmenBreite = 0,
                  std::int32_t rahmenHoehe = 0)
         : canvas_(breite, hoehe), rahmenBreite_(rahmenBreite), rahmenHoehe_(rahmenHoehe) {}
+    // Goes on from a copy of another canvas: its pixels, damage and marks.
+    TBildFlaeche(const TCanvas& canvas, std::int32_t rahmenBreite, std::int32_t rahmenHoehe)
+        : canvas_(canvas), rahmenBreite_(rahmenBreite), rahmenHoehe_(rahmenHoehe) {}
 
     std::int32_t Width() const override { return canvas_.Breite() + rahmenBreite_; }
     std::int32_t Height() const override { return canvas_.Hoehe() + rahmenHoehe_; }
