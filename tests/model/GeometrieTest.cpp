@@ -58,10 +58,9 @@ struct PhasenFall {
 class PhaseTest : public ::testing::TestWithParam<PhasenFall> {};
 
 TEST_P(PhaseTest, LagsBehindTheSourceBy360DegreesPerWavelength) {
-    Lambda = GetParam().lambda;
     const TPoint ziel{400, 300};
     const TPoint quelle{ziel.X + GetParam().versatz.X, ziel.Y + GetParam().versatz.Y};
-    EXPECT_EQ(Phase(1000, ziel, quelle), 1000 - GetParam().verzoegerung);
+    EXPECT_EQ(Phase(1000, ziel, quelle, GetParam().lambda), 1000 - GetParam().verzoegerung);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PhasenFall{1000, {0, 2}, 1}, PhasenFall{100, {-300, 400}, 1800}));
 
 TEST(Phase, ResultWrapsAsA32BitInteger) {
-    Lambda = 100;
-    EXPECT_EQ(Phase(INT32_MIN, {0, 0}, {3, 4}), INT32_MAX - 17);
+    EXPECT_EQ(Phase(INT32_MIN, {0, 0}, {3, 4}, 100), INT32_MAX - 17);
 }
 
 TEST(SpitzenTabelle, EqualsTheReferenceOnEveryAngleFromMinus100000To100000) {
