@@ -1,7 +1,7 @@
 #pragma once
 // The two pure functions of the wave model's geometry: where a phasor's tip
-// lies and which phase a source's wave has at a point. Angles are whole degrees, counter-clockwise on the screen, never
-// reduced modulo 360.
+// lies and which phase a source's wave has at a point. Angles are whole degrees, counter-clockwise
+// on the screen, never reduced modulo 360.
 
 #include "basis/Grundtypen.h"
 

@@ -1,5 +1,5 @@
-#include "picture/TBildFlaeche.h"
 #include "picture/Zeichnen.h"
+#include "picture/TBildFlaeche.h"
 #include "raster/Zeichenbefehle.h"
 #include "support/AsciiBild.h"
 

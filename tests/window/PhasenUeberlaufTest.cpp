@@ -74,7 +74,8 @@ private slots:
             for (std::int32_t k = 1; k <= 3; ++k)
                 QCOMPARE(form->Zustand().Bilder[k].AltWinkel, form->Zustand().Alfa);
             // The tip discs, outlined in the entry's colour, at the model's tips.
-            const TPoint spitze = ZeigerSpitze(form->Zustand().Bilder[1].Ort, ZeigerLaenge, form->Zustand().Alfa);
+            const TPoint spitze =
+                ZeigerSpitze(form->Zustand().Bilder[1].Ort, ZeigerLaenge, form->Zustand().Alfa);
             QCOMPARE(Farbe({spitze.X - 5, spitze.Y}), clRed);
             const TPoint ende = KettenEnde(form->Zustand(), 2);
             QCOMPARE(Farbe({ende.X - 5, ende.Y}), clGreen);

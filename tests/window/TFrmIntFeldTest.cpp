@@ -50,7 +50,9 @@ class TFrmIntFeldTest : public QObject {
     // current grid cross it.
     bool SpalteWeiss(int x) const {
         for (int y = 1; y < form->Canvas().Hoehe(); ++y)
-            if ((y - form->Zustand().Lambda / 4) % form->Zustand().Lambda != 0 && Farbe(x, y) != clWhite) return false;
+            if ((y - form->Zustand().Lambda / 4) % form->Zustand().Lambda != 0 &&
+                Farbe(x, y) != clWhite)
+                return false;
         return true;
     }
     void Ticks(int n) {

@@ -3,8 +3,8 @@
 // scroll-bar actions and clicks; memo clicks; the full-table message
 // answered), interleaved with timer ticks. After every event the table and
 // the interaction state are checked against invariants and against the
-// rules themselves, run beside the window on the events its field received. A failure prints the seed and the shortest
-// event sequence found that still fails.
+// rules themselves, run beside the window on the events its field received. A failure prints the
+// seed and the shortest event sequence found that still fails.
 //
 // IFELD_ZUFALL_SEED (default 1) and IFELD_ZUFALL_EREIGNISSE (default 200000)
 // choose the run; IFELD_ZUFALL_SCHRUMPFEN_S bounds the shrinking (default 300).
@@ -126,7 +126,8 @@ struct Orakel {
 
     explicit Orakel(TFrmIntFeld& form)
         : z(std::make_unique<TZustand>()),
-          flaeche(std::make_unique<TBildFlaeche>(form.Canvas(), form.Width() - form.Canvas().Breite(),
+          flaeche(std::make_unique<TBildFlaeche>(form.Canvas(),
+                                                 form.Width() - form.Canvas().Breite(),
                                                  form.Height() - form.Canvas().Hoehe())) {
         const TZustand& w = form.Zustand();
         Auftrag(Aktivierung(*z));
@@ -344,7 +345,7 @@ private:
                 .arg(lambda)
                 .arg(pos)
                 .arg(ende ? " after the action ended" : "");
-        m->Auftrag(ScrBarLambdaScroll(*m->z, *m->flaeche, scTrack, lambda));
+        m->Auftrag(ScrBarLambdaScroll(*m->z, *m->flaeche, lambda));
         m->flaeche->Canvas() = form->Canvas();
         return {};
     }
@@ -471,7 +472,8 @@ private:
                             QStringLiteral("%1,%2").arg(r.MausX).arg(r.MausY));
         if (w.Lambda != r.Lambda) return ungleich("Lambda", w.Lambda, r.Lambda);
         if (w.Alfa != r.Alfa) return ungleich("Alfa", w.Alfa, r.Alfa);
-        if (w.GitterFarbe != r.GitterFarbe) return ungleich("GitterFarbe", w.GitterFarbe, r.GitterFarbe);
+        if (w.GitterFarbe != r.GitterFarbe)
+            return ungleich("GitterFarbe", w.GitterFarbe, r.GitterFarbe);
         if (form->TimerAlfaZaehler->isActive() != r.TimerAlfaZaehler.Enabled)
             return ungleich("the timer's running", form->TimerAlfaZaehler->isActive(),
                             r.TimerAlfaZaehler.Enabled);
@@ -479,7 +481,8 @@ private:
             return ungleich("the scroll bar's visibility", !form->ScrBarLambda->isHidden(),
                             r.ScrBarLambda.Visible);
         if (form->MemoInfo->isHidden() == r.MemoInfo.Visible)
-            return ungleich("the memo's visibility", !form->MemoInfo->isHidden(), r.MemoInfo.Visible);
+            return ungleich("the memo's visibility", !form->MemoInfo->isHidden(),
+                            r.MemoInfo.Visible);
         if (form->Feld->cursor().shape() != m->cursor)
             return ungleich("the cursor", form->Feld->cursor().shape(), m->cursor);
         // The picture, now and then: the same rules draw the same pixels.
