@@ -5,7 +5,7 @@ set -eu
 PAKETE="cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev \
 libxcb1-dev libxcb-shm0-dev pkg-config \
 xvfb xdotool x11-apps x11-utils imagemagick openbox \
-desktop-file-utils appstream dpkg-dev file clang-format git"
+desktop-file-utils appstream dpkg-dev file lintian man-db clang-format git"
 
 fehlend=""
 for p in $PAKETE; do
