@@ -60,6 +60,9 @@ struct Ereignis {
     // whether Esc rather than Enter closes it.
     std::int32_t boxTicks = 0;
     bool boxEsc = false;
+    // Should the message open: a press of the other button on the field
+    // arrives as it closes, while its exec() is still unwinding.
+    bool boxNachdruck = false;
 };
 
 struct MenuBefehl {
@@ -87,10 +90,11 @@ QString Text(const Ereignis& e) {
         return QStringLiteral("m %1 %2").arg(e.x).arg(e.y);
     case EArt::Druecken: {
         QString s = QStringLiteral("p%1 %2 %3").arg(k).arg(e.x).arg(e.y);
-        if (e.boxTicks > 0 || e.boxEsc)
-            s += QStringLiteral("   [should the message open: %1 ticks, then %2]")
+        if (e.boxTicks > 0 || e.boxEsc || e.boxNachdruck)
+            s += QStringLiteral("   [should the message open: %1 ticks, then %2%3]")
                      .arg(e.boxTicks)
-                     .arg(e.boxEsc ? "Esc" : "Enter");
+                     .arg(e.boxEsc ? "Esc" : "Enter")
+                     .arg(e.boxNachdruck ? ", and another press as it closes" : "");
         return s;
     }
     case EArt::Loslassen:
@@ -321,6 +325,7 @@ public:
 private:
     QTimer antwort_;
     const Ereignis* aktuell_ = nullptr;
+    bool nachgedrueckt_ = false; // the event's second press was made
     int gesehen_ = 0;
     int feldEreignisse_ = 0;   // mouse events the field received
     int ereignisse_ = 0;       // events performed, for the picture's check
@@ -355,6 +360,7 @@ private:
     template <class F> QString Zustellen(bool fuersFeld, const char* was, F&& zustellen) {
         const int boxen = m->boxen, vorher = feldEreignisse_;
         gesehen_ = 0;
+        nachgedrueckt_ = false;
         antwort_.start();
         zustellen();
         antwort_.stop();
@@ -390,6 +396,17 @@ private:
             m->Tick();
         }
         QTest::keyClick(box, aktuell_->boxEsc ? Qt::Key_Escape : Qt::Key_Enter);
+        if (aktuell_->boxNachdruck && !nachgedrueckt_) {
+            // Still inside the closing box's exec(): the press's message must
+            // wait for it and then show, answered like the first.
+            nachgedrueckt_ = true;
+            const Qt::MouseButton b =
+                aktuell_->knopf == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton;
+            const QPoint p(aktuell_->x, aktuell_->y);
+            antwort_.start();
+            QTest::mousePress(form->Feld, b, {}, p);
+            QTest::mouseRelease(form->Feld, b, {}, p);
+        }
     }
 
     bool eventFilter(QObject* o, QEvent* ev) override {
@@ -546,6 +563,7 @@ public:
                 e.art = EArt::Druecken;
                 e.boxTicks = Zahl(0, 3);
                 e.boxEsc = Zahl(0, 1) == 1;
+                e.boxNachdruck = Zahl(0, 3) == 0;
             }
             e.knopf = b;
             Ort(l, e, e.art == EArt::Druecken && f.Zustand().Bilder.FreierPlatz() < 1);
