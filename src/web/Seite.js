@@ -373,7 +373,17 @@
   function memoZeigen(sichtbar) {
     memo.hidden = !sichtbar;
     memoGedrueckt = false;
+    if (sichtbar) memoEinpassen();
     if (!sichtbar && document.activeElement === memo) leinwand.focus({ preventScroll: true });
+  }
+  // The whole text shows: the font shrinks from the design's 14 pixels (text
+  // height 16) until the wrapped lines fit.
+  function memoEinpassen() {
+    for (let groesse = 14; groesse >= 8; groesse -= 0.5) {
+      memo.style.fontSize = groesse + 'px';
+      memo.style.lineHeight = (groesse * 16) / 14 + 'px';
+      if (memo.scrollHeight <= memo.clientHeight) break;
+    }
   }
   memo.addEventListener('pointerdown', (e) => {
     memoGedrueckt = e.button === 0;
