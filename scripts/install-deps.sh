@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 PAKETE="cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev \
 libxcb1-dev libxcb-shm0-dev pkg-config \
 xvfb xdotool x11-apps x11-utils imagemagick openbox \
-desktop-file-utils appstream dpkg-dev file \
+desktop-file-utils appstream dpkg-dev file lintian man-db clang-format git \
 emscripten chromium"
 # Node and npm come with the machine or from Debian (nodejs, npm); a node
 # from elsewhere brings its own npm, which Debian's npm package would clash

@@ -1,14 +1,13 @@
 #!/bin/sh
 # Renders the program under a private Xvfb with two sources and a row of
 # targets between constructive and destructive interference, and writes the
-# top left part of the screen to docs/screenshot.png. The build directory is
-# $IFELD_BUILD (default: build).
+# top left part of the screen to docs/screenshot.png. Builds with the release
+# preset (build/).
 set -eu
 cd "$(dirname "$0")/.."
-bau="${IFELD_BUILD:-build}"
 scripts/install-deps.sh
-cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$bau" -j"$(nproc)" --target interferenzfeld >/dev/null
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)" --target interferenzfeld >/dev/null
 
 tmp="$(mktemp -d)"
 xvfb=""
@@ -35,7 +34,7 @@ xvfb=$!
 warten test -s "$tmp/display"
 DISPLAY=":$(cat "$tmp/display")"
 export DISPLAY QT_QPA_PLATFORM=xcb
-"$bau/src/window/interferenzfeld" 2>/dev/null &
+build/src/window/interferenzfeld 2>/dev/null &
 programm=$!
 
 # The colour of screen pixel ($1, $2) as #RRGGBB.

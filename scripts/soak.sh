@@ -6,7 +6,7 @@
 # the start, after a warm-up minute and at the end,
 # and fails when the program died or its memory grew after the warm-up.
 #
-#   scripts/soak.sh [DAUER] [PROGRAMM]     PROGRAMM: default build-rnd's, else build's
+#   scripts/soak.sh [DAUER] [PROGRAMM]     PROGRAMM: default the release preset's (build/)
 # Needs Xvfb, xdotool and ImageMagick (scripts/install-deps.sh). Not part of CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,11 +14,9 @@ cd "$(dirname "$0")/.."
 DAUER=${1:-600}
 PROGRAMM=${2:-}
 if [ -z "$PROGRAMM" ]; then
-    for p in build-rnd/src/window/interferenzfeld build/src/window/interferenzfeld; do
-        [ -x "$p" ] && PROGRAMM=$p && break
-    done
+    PROGRAMM=build/src/window/interferenzfeld
 fi
-[ -x "${PROGRAMM:-}" ] || { echo "soak: no program built (build-rnd or build)" >&2; exit 2; }
+[ -x "${PROGRAMM:-}" ] || { echo "soak: no program built (cmake --preset release && cmake --build --preset release)" >&2; exit 2; }
 ZUFALL=${SOAK_SEED:-$$}
 RANDOM=$ZUFALL
 ARBEIT=$(mktemp -d)

@@ -58,7 +58,7 @@ EMSCRIPTEN_KEEPALIVE void ifeld_groesse(TWebFeld* f, std::int32_t breite, std::i
 EMSCRIPTEN_KEEPALIVE void ifeld_steuerelemente(TWebFeld* f, std::int32_t sl, std::int32_t st,
                                                std::int32_t sr, std::int32_t sb, std::int32_t ml,
                                                std::int32_t mt, std::int32_t mr, std::int32_t mb) {
-    SteuerelementeAnordnen(f->Zustand(), *f, {sl, st, sr, sb}, {ml, mt, mr, mb});
+    SteuerelementeAnordnen(f->Zustand(), f->Flaeche(), {sl, st, sr, sb}, {ml, mt, mr, mb});
 }
 
 EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_aktivierung(TWebFeld* f) {
@@ -66,53 +66,51 @@ EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_aktivierung(TWebFeld* f) {
 }
 
 EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_tick(TWebFeld* f) {
-    return TWebFeld::Kodiert(TimerAlfaZaehlerTimer(f->Zustand(), *f));
+    return TWebFeld::Kodiert(TimerAlfaZaehlerTimer(f->Zustand(), f->Flaeche()));
 }
 
 EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_runter(TWebFeld* f, std::int32_t knopf, std::int32_t x,
                                                std::int32_t y) {
-    return TWebFeld::Kodiert(FormMouseDown(f->Zustand(), *f, Knopf(knopf), x, y));
+    return TWebFeld::Kodiert(FormMouseDown(f->Zustand(), f->Flaeche(), Knopf(knopf), x, y));
 }
 
 EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_bewegung(TWebFeld* f, std::int32_t x, std::int32_t y) {
-    return TWebFeld::Kodiert(FormMouseMove(f->Zustand(), *f, x, y));
+    return TWebFeld::Kodiert(FormMouseMove(f->Zustand(), f->Flaeche(), x, y));
 }
 
 EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_hoch(TWebFeld* f, std::int32_t knopf, std::int32_t x,
                                              std::int32_t y) {
-    return TWebFeld::Kodiert(FormMouseUp(f->Zustand(), *f, Knopf(knopf), x, y));
+    return TWebFeld::Kodiert(FormMouseUp(f->Zustand(), f->Flaeche(), Knopf(knopf), x, y));
 }
 
 EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_befehl(TWebFeld* f, std::int32_t befehl) {
     TZustand& z = f->Zustand();
+    TBildFlaeche& Form = f->Flaeche();
     switch (befehl) {
     case bfNeu:
-        return TWebFeld::Kodiert(MenuNeuClick(z, *f));
+        return TWebFeld::Kodiert(MenuNeuClick(z, Form));
     case bfAnhalten:
-        return TWebFeld::Kodiert(MenuAnhaltenClick(z, *f));
+        return TWebFeld::Kodiert(MenuAnhaltenClick(z, Form));
     case bfWeiter:
-        return TWebFeld::Kodiert(WeiterClick(z, *f));
+        return TWebFeld::Kodiert(WeiterClick(z, Form));
     case bfGitEin:
         return TWebFeld::Kodiert(MenGitEinClick(z));
     case bfGitAus:
         return TWebFeld::Kodiert(MenGitAusClick(z));
     case bfInfo:
-        return TWebFeld::Kodiert(MenuInfoClick(z, *f));
+        return TWebFeld::Kodiert(MenuInfoClick(z, Form));
     case bfAufhoeren:
         return TWebFeld::Kodiert(MenAufhoerenClick(z));
     case bfMemoKlick:
-        return TWebFeld::Kodiert(MemoInfoClick(z, *f));
+        return TWebFeld::Kodiert(MemoInfoClick(z, Form));
     default:
         return 0;
     }
 }
 
-// code: a TScrollCode's value.
-EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_scroll(TWebFeld* f, std::int32_t code,
-                                               std::int32_t position) {
-    if (code < 0 || code > static_cast<std::int32_t>(scEndScroll)) code = 0;
-    return TWebFeld::Kodiert(
-        ScrBarLambdaScroll(f->Zustand(), *f, static_cast<TScrollCode>(code), position));
+// Every notification of the scroll bar, with its position after it.
+EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_scroll(TWebFeld* f, std::int32_t position) {
+    return TWebFeld::Kodiert(ScrBarLambdaScroll(f->Zustand(), f->Flaeche(), position));
 }
 
 // The number of rectangles to put; ifeld_rechtecke holds them as left, top,

@@ -11,11 +11,8 @@
     timer: 1 << 4, timerAn: 1 << 5, scrBar: 1 << 6, scrBarSichtbar: 1 << 7,
     memo: 1 << 8, memoSichtbar: 1 << 9, schliessen: 1 << 10,
   };
-  // The commands and scroll codes in the numbering of Schnittstelle.cpp.
+  // The commands in the numbering of Schnittstelle.cpp.
   const Befehl = { neu: 0, anhalten: 1, weiter: 2, gitEin: 3, gitAus: 4, info: 5, aufhoeren: 6, memoKlick: 7 };
-  const Scroll = {
-    lineUp: 0, lineDown: 1, pageUp: 2, pageDown: 3, position: 4, track: 5, top: 6, bottom: 7, endScroll: 8,
-  };
   // Text numbers of ifeld_text.
   const Text = {
     titel: 0, neu: 1, pause: 2, anhalten: 3, weiter: 4, gitter: 5, gitEin: 6, gitAus: 7,
@@ -263,13 +260,14 @@
   for (const art of ['contextmenu', 'mousedown', 'mouseup', 'auxclick'])
     leinwand.addEventListener(art, (e) => e.preventDefault());
 
-  // ---- The wavelength scroll bar: range 100..1000, line 1, page 100; every
-  // notification goes to the rules, and every action ends with scEndScroll.
+  // ---- The wavelength scroll bar: range 100..1000, line 1, page 100. Every
+  // notification goes to the rules with the position after it: each step, each
+  // page, each move of the thumb and its release, and the end of each action.
 
-  function scrMelden(code, pos) {
+  function scrMelden(pos) {
     scrPos = Math.min(ScrMax, Math.max(ScrMin, pos));
     scrZeichnen();
-    ausfuehren(Module._ifeld_scroll(feld, code, scrPos));
+    ausfuehren(Module._ifeld_scroll(feld, scrPos));
   }
 
   function scrZeichnen() {
@@ -314,7 +312,7 @@
     if (ziel.classList.contains('pfeil')) {
       scrAktion = 'pfeil';
       const vor = ziel.classList.contains('vor');
-      wiederholen(() => scrMelden(vor ? Scroll.lineDown : Scroll.lineUp, scrPos + (vor ? ScrZeile : -ScrZeile)));
+      wiederholen(() => scrMelden(scrPos + (vor ? ScrZeile : -ScrZeile)));
     } else if (ziel === schieber) {
       scrAktion = 'ziehen';
       ziehVersatz = e.clientX - schieber.getBoundingClientRect().left;
@@ -324,8 +322,8 @@
       const seite = () => {
         const s = schieber.getBoundingClientRect();
         // Paging stops once the thumb has reached the pointer.
-        if (seitenZiel < s.left) scrMelden(Scroll.pageUp, scrPos - ScrSeite);
-        else if (seitenZiel >= s.right) scrMelden(Scroll.pageDown, scrPos + ScrSeite);
+        if (seitenZiel < s.left) scrMelden(scrPos - ScrSeite);
+        else if (seitenZiel >= s.right) scrMelden(scrPos + ScrSeite);
       };
       wiederholen(seite);
     }
@@ -337,32 +335,31 @@
     const frei = b.width - schieber.offsetWidth;
     const anteil = frei > 0 ? (e.clientX - ziehVersatz - b.left) / frei : 0;
     const pos = Math.min(ScrMax, Math.max(ScrMin, ScrMin + Math.round(anteil * (ScrMax - ScrMin))));
-    if (pos !== scrPos) scrMelden(Scroll.track, pos);
+    if (pos !== scrPos) scrMelden(pos);
   });
   const scrLoslassen = (e) => {
     if (e.button !== 0 || !scrAktion) return;
     const war = scrAktion;
     scrAktion = null;
     aktionEnde();
-    if (war === 'ziehen') scrMelden(Scroll.position, scrPos);
-    scrMelden(Scroll.endScroll, scrPos);
+    if (war === 'ziehen') scrMelden(scrPos);
+    scrMelden(scrPos);
   };
   scrbar.addEventListener('pointerup', scrLoslassen);
   scrbar.addEventListener('pointercancel', scrLoslassen);
   scrbar.addEventListener('keydown', (e) => {
-    const schritte = {
-      ArrowLeft: [Scroll.lineUp, scrPos - ScrZeile], ArrowUp: [Scroll.lineUp, scrPos - ScrZeile],
-      ArrowRight: [Scroll.lineDown, scrPos + ScrZeile], ArrowDown: [Scroll.lineDown, scrPos + ScrZeile],
-      PageUp: [Scroll.pageUp, scrPos - ScrSeite], PageDown: [Scroll.pageDown, scrPos + ScrSeite],
-      Home: [Scroll.top, ScrMin], End: [Scroll.bottom, ScrMax],
+    const ziel = {
+      ArrowLeft: scrPos - ScrZeile, ArrowUp: scrPos - ScrZeile, ArrowRight: scrPos + ScrZeile,
+      ArrowDown: scrPos + ScrZeile, PageUp: scrPos - ScrSeite, PageDown: scrPos + ScrSeite,
+      Home: ScrMin, End: ScrMax,
     }[e.key];
-    if (!schritte) return;
+    if (ziel === undefined) return;
     e.preventDefault();
-    scrMelden(...schritte);
+    scrMelden(ziel);
   });
   scrbar.addEventListener('keyup', (e) => {
     if (['ArrowLeft', 'ArrowUp', 'ArrowRight', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'].includes(e.key))
-      scrMelden(Scroll.endScroll, scrPos);
+      scrMelden(scrPos);
   });
   scrbar.addEventListener('contextmenu', (e) => e.preventDefault());
 

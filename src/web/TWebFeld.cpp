@@ -6,20 +6,25 @@ using namespace ifeld;
 
 void TWebFeld::Groesse(std::int32_t breite, std::int32_t hoehe, std::int32_t aussenBreite,
                        std::int32_t aussenHoehe) {
-    aussenBreite_ = aussenBreite;
-    aussenHoehe_ = aussenHoehe;
-    if (breite == canvas_.Breite() && hoehe == canvas_.Hoehe()) return;
-    canvas_.Groesse(breite, hoehe); // damages all: the next Darstellen copies all
-    rgba_.assign(
-        static_cast<std::size_t>(canvas_.Breite()) * static_cast<std::size_t>(canvas_.Hoehe()), 0);
+    const TCanvas& c = flaeche_.Canvas();
+    if (breite == c.Breite() && hoehe == c.Hoehe() && flaeche_.Width() == aussenBreite &&
+        flaeche_.Height() == aussenHoehe)
+        return;
+    const bool neu = breite != c.Breite() || hoehe != c.Hoehe();
+    // The menu bar and whatever else lies around the field make the frame.
+    flaeche_.Groesse(breite, hoehe, aussenBreite - breite, aussenHoehe - hoehe);
+    // A new size damages all: the next Darstellen copies all.
+    if (neu)
+        rgba_.assign(static_cast<std::size_t>(c.Breite()) * static_cast<std::size_t>(c.Hoehe()), 0);
 }
 
 const std::vector<TRect>& TWebFeld::Darstellen() {
-    rechtecke_ = canvas_.SchadenNehmen();
-    const auto breite = static_cast<std::size_t>(canvas_.Breite());
+    TCanvas& canvas = flaeche_.Canvas();
+    rechtecke_ = canvas.SchadenNehmen();
+    const auto breite = static_cast<std::size_t>(canvas.Breite());
     for (const TRect& r : rechtecke_)
         for (std::int32_t y = r.Top; y < r.Bottom; ++y) {
-            const std::uint32_t* von = canvas_.Zeile(y);
+            const std::uint32_t* von = canvas.Zeile(y);
             std::uint32_t* nach = rgba_.data() + static_cast<std::size_t>(y) * breite;
             for (std::int32_t x = r.Left; x < r.Right; ++x) {
                 // 0xAARRGGBB to the bytes R, G, B, A: in little-endian memory

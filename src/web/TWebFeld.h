@@ -1,10 +1,10 @@
 #pragma once
-// The field of the browser page: the program's state, the canvas the rules
-// draw on, the window's outer size (the page's viewport), and the canvas's
-// pixels as the browser's 2D canvas takes them (RGBA bytes), copied only
-// where the canvas changed.
+// The field of the browser page: the program's state, the surface the rules
+// draw on (the canvas, with the window's outer size: the page's viewport),
+// and the canvas's pixels as the browser's 2D canvas takes them (RGBA
+// bytes), copied only where the canvas changed.
 
-#include "picture/TZeichenFlaeche.h"
+#include "picture/TBildFlaeche.h"
 #include "raster/TCanvas.h"
 #include "regeln/TAuftrag.h"
 #include "regeln/TZustand.h"
@@ -13,14 +13,12 @@
 #include <string>
 #include <vector>
 
-class TWebFeld : public ifeld::TZeichenFlaeche {
+class TWebFeld {
 public:
-    // The outer size in device pixels: the page's viewport, menu bar included.
-    std::int32_t Width() const override { return aussenBreite_; }
-    std::int32_t Height() const override { return aussenHoehe_; }
-    ifeld::TCanvas& Canvas() override { return canvas_; }
+    TWebFeld() : flaeche_(0, 0) {}
 
     ifeld::TZustand& Zustand() { return zustand_; }
+    ifeld::TBildFlaeche& Flaeche() { return flaeche_; }
 
     // The field's size (the canvas) and the outer size, in device pixels.
     void Groesse(std::int32_t breite, std::int32_t hoehe, std::int32_t aussenBreite,
@@ -30,8 +28,8 @@ public:
     // rectangles to put on the page, valid until the next call.
     const std::vector<ifeld::TRect>& Darstellen();
     const std::vector<ifeld::TRect>& Rechtecke() const { return rechtecke_; }
-    // Breite() x Hoehe() pixels of 4 bytes R, G, B, A (255), rows top to
-    // bottom; moves with Groesse.
+    // The canvas's pixels as 4 bytes R, G, B, A (255), rows top to bottom;
+    // moves with Groesse.
     const std::uint8_t* Rgba() const { return reinterpret_cast<const std::uint8_t*>(rgba_.data()); }
 
     // What a rule asked, as the bits of TAuftragsBit.
@@ -42,9 +40,7 @@ public:
 
 private:
     ifeld::TZustand zustand_;
-    ifeld::TCanvas canvas_;
-    std::int32_t aussenBreite_ = 0;
-    std::int32_t aussenHoehe_ = 0;
+    ifeld::TBildFlaeche flaeche_;
     std::vector<std::uint32_t> rgba_;
     std::vector<ifeld::TRect> rechtecke_;
     std::string meldung_;

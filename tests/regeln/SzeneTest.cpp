@@ -1,5 +1,6 @@
 #include "support/TSzene.h"
 
+#include "picture/TBildFlaeche.h"
 #include "regeln/Regeln.h"
 
 #include <gtest/gtest.h>
@@ -9,22 +10,11 @@
 namespace ifeld {
 namespace {
 
-// The page's window: a menu bar of 28 pixels above the field.
-class TFenster : public TZeichenFlaeche {
-public:
-    TFenster(std::int32_t breite, std::int32_t hoehe) : canvas_(breite, hoehe) {}
-    std::int32_t Width() const override { return canvas_.Breite(); }
-    std::int32_t Height() const override { return canvas_.Hoehe() + 28; }
-    TCanvas& Canvas() override { return canvas_; }
-
-private:
-    TCanvas canvas_;
-};
-
 TEST(Szene, TheScriptedLessonLeavesThePixelsOfItsHash) {
     const test::TSzene szene(IFELD_SZENE);
     ASSERT_EQ(szene.Fehler(), "");
-    TFenster fenster(szene.Breite(), szene.Hoehe());
+    // The page's window: a menu bar of 28 pixels above the field.
+    TBildFlaeche fenster(szene.Breite(), szene.Hoehe(), 0, 28);
     auto z = std::make_unique<TZustand>();
     // Where the page lays its controls out at one device pixel per CSS pixel.
     SteuerelementeAnordnen(*z, fenster, {30, 10, 543, 30}, {69, 69, 454, 415});

@@ -19,9 +19,9 @@ test('places, drags and deletes entries, with the crosshair over them', async ()
   assert.ok(await h.warten(async () => h.zaehlen(await h.feldPixel(s), 400, 300, 5, h.Gruen) >= 10), 'a green target');
 
   await h.bewegen(s, 202, 151);
-  assert.equal(await cursor(s), 'crosshair');
+  assert.ok(await h.warten(async () => (await cursor(s)) === 'crosshair'), 'the crosshair over an entry');
   await h.bewegen(s, 600, 500);
-  assert.equal(await cursor(s), 'default');
+  assert.ok(await h.warten(async () => (await cursor(s)) === 'default'), 'the arrow elsewhere');
 
   await h.ziehen(s, 200, 150, 260, 220);
   assert.ok(await h.warten(async () => {
@@ -30,11 +30,12 @@ test('places, drags and deletes entries, with the crosshair over them', async ()
   }), 'the source moved under the pointer');
 
   // Released over the menu bar, 3 pixels above the field: the field still
-  // gets the moves and the release, and the cross's foot shows at the top.
+  // gets the moves and the release, and the lower end of the cross (from
+  // y - 5 up to, not including, y + 5) shows in rows 0 and 1.
   await h.ziehen(s, 260, 220, 260, -3);
   assert.ok(await h.warten(async () => {
     const b = await h.feldPixel(s);
-    return h.zaehlen(b, 260, 220, 3, h.Rot) === 0 && [0, 1, 2].every((y) => b.bei(260, y) === h.Rot);
+    return h.zaehlen(b, 260, 220, 3, h.Rot) === 0 && [0, 1].every((y) => b.bei(260, y) === h.Rot);
   }), 'the source left the field upwards');
 
   // The middle button only erases; the right one deletes.
