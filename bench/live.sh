@@ -30,21 +30,7 @@ HZ=$(getconf CLK_TCK)
 # utime + stime of a process in clock ticks.
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-# Positions in field pixels, one "button x y" per line.
-szene() {
-    case $1 in
-    leer) ;;
-    typisch)
-        echo "1 760 400"; echo "1 1160 400"
-        for i in 0 1 2 3 4 5 6 7; do echo "3 $((260 + i * 200)) 760"; done ;;
-    voll)
-        # A 10 x 10 lattice with jitter from a fixed seed: no two entries
-        # closer than the 5-pixel hit radius, so every click places one.
-        awk 'BEGIN { srand(1); for (j = 0; j < 10; j++) for (i = 0; i < 10; i++) {
-                 k = (i + j) % 2 ? 3 : 1
-                 printf "%d %d %d\n", k, 90 + i * 185 + int(rand() * 40), 60 + j * 98 + int(rand() * 40) } }' ;;
-    esac
-}
+. "$(dirname "$0")/szenen.sh"
 
 median() { sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
