@@ -30,7 +30,7 @@ HZ=$(getconf CLK_TCK)
 # utime + stime of a process in clock ticks.
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-. "$(dirname "$0")/szenen.sh"
+. bench/szenen.sh
 
 median() { sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
