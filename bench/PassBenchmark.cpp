@@ -7,15 +7,15 @@
 //
 // Output: the usual table, then one line with the medians and the ratios.
 
-#include "model/TBildTabelle.h"
+#include "picture/TBildFlaeche.h"
 #include "picture/Zeichnen.h"
-#include "raster/TCanvas.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,39 +30,31 @@ constexpr int Aufwaermen = 5;
 
 // The window's outer size is the canvas plus a typical frame (8 pixels left
 // and right, 31 for title bar and bottom edge), as the program's grid sees it.
-class BenchFlaeche : public TZeichenFlaeche {
-public:
-    BenchFlaeche() : canvas_(CanvasBreite, CanvasHoehe) {}
-    std::int32_t Width() const override { return canvas_.Breite() + 16; }
-    std::int32_t Height() const override { return canvas_.Hoehe() + 39; }
-    TCanvas& Canvas() override { return canvas_; }
-
-private:
-    TCanvas canvas_;
+struct BenchFlaeche : TBildFlaeche {
+    BenchFlaeche() : TBildFlaeche(CanvasBreite, CanvasHoehe, 16, 39) {}
 };
 
 // Sources in slots 1..50, targets in 51..100: every chain has 50 links.
-void SzeneAnlegen() {
-    Ursprung = {0, 0};
-    TabelleAnlegen();
-    Alfa = 0;
-    Lambda = 100;
-    GitterFarbe = clSilver;
+std::unique_ptr<TModell> Szene() {
+    auto m = std::make_unique<TModell>();
+    m->Bilder.TabelleAnlegen(m->Ursprung);
+    m->Lambda = 100;
     std::mt19937 zufall(20240611u);
     std::uniform_int_distribution<std::int32_t> x(0, CanvasBreite - 1), y(0, CanvasHoehe - 1);
     for (int i = 0; i < MaxZeiger; ++i) {
         const TPoint p{x(zufall), y(zufall)};
-        Init(Bilder[FreierPlatz()], p, i < MaxZeiger / 2 ? zaQuelle : zaZiel);
+        Init(m->Bilder[m->Bilder.FreierPlatz()], p, i < MaxZeiger / 2 ? zaQuelle : zaZiel);
     }
+    return m;
 }
 
 void BM_Durchgang(benchmark::State& state) {
-    SzeneAnlegen();
+    const auto m = Szene();
     BenchFlaeche form;
     for (int i = 0; i < Aufwaermen; ++i)
-        AlfaSchritt(form);
+        AlfaSchritt(*m, form);
     for (auto _ : state) {
-        AlfaSchritt(form);
+        AlfaSchritt(*m, form);
         benchmark::DoNotOptimize(form.Canvas().Daten());
         benchmark::ClobberMemory();
     }
@@ -70,13 +62,13 @@ void BM_Durchgang(benchmark::State& state) {
 
 // The pass's pixel stores, recorded after the warm-up.
 std::vector<TSpeicherung> Mitschnitt() {
-    SzeneAnlegen();
+    const auto m = Szene();
     BenchFlaeche form;
     for (int i = 0; i < Aufwaermen; ++i)
-        AlfaSchritt(form);
+        AlfaSchritt(*m, form);
     std::vector<TSpeicherung> spur;
     form.Canvas().Mitschneiden(&spur);
-    AlfaSchritt(form);
+    AlfaSchritt(*m, form);
     form.Canvas().Mitschneiden(nullptr);
     return spur;
 }

@@ -8,50 +8,29 @@
 #
 #   bench/live.sh [build-dir]      (RUNS=5 DAUER=10 SZENEN="leer typisch voll")
 #
+# build-dir defaults to the release preset's build/.
+#
 # Scenes: leer  a bare Qt window with an idle 10 ms timer (the floor)
 #         typisch  2 sources and 8 targets
 #         voll     50 sources and 50 targets spread over the screen
 set -eu
+cd "$(dirname "$0")/.."
 BUILD=${1:-build}
 RUNS=${RUNS:-5}
 DAUER=${DAUER:-10}
 HARNESS=$BUILD/bench/live_harness
-[ -x "$HARNESS" ] || { echo "build $HARNESS first: cmake --build $BUILD --target live_harness" >&2; exit 1; }
-TMP=$(mktemp -d)
-XPID=""
+[ -x "$HARNESS" ] || { echo "build $HARNESS first: cmake --build --preset release --target live_harness" >&2; exit 1; }
+. scripts/xsitzung.sh
+TMP=$XSITZUNG
+xsitzung_starten 1920x1080x24
+XPID=$XSITZUNG_XVFB
 HPID=""
-aufraeumen() {
-    [ -n "$HPID" ] && kill "$HPID" 2>/dev/null || true
-    [ -n "$XPID" ] && kill "$XPID" 2>/dev/null || true
-    rm -rf "$TMP"
-}
-trap aufraeumen EXIT INT TERM
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -noreset -nolisten tcp 3>"$TMP/display" 2>/dev/null &
-XPID=$!
-while [ ! -s "$TMP/display" ]; do sleep 0.1; done
-DISPLAY=:$(cat "$TMP/display")
-export DISPLAY
 HZ=$(getconf CLK_TCK)
 
 # utime + stime of a process in clock ticks.
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-# Positions in field pixels, one "button x y" per line.
-szene() {
-    case $1 in
-    leer) ;;
-    typisch)
-        echo "1 760 400"; echo "1 1160 400"
-        for i in 0 1 2 3 4 5 6 7; do echo "3 $((260 + i * 200)) 760"; done ;;
-    voll)
-        # A 10 x 10 lattice with jitter from a fixed seed: no two entries
-        # closer than the 5-pixel hit radius, so every click places one.
-        awk 'BEGIN { srand(1); for (j = 0; j < 10; j++) for (i = 0; i < 10; i++) {
-                 k = (i + j) % 2 ? 3 : 1
-                 printf "%d %d %d\n", k, 90 + i * 185 + int(rand() * 40), 60 + j * 98 + int(rand() * 40) } }' ;;
-    esac
-}
+. bench/szenen.sh
 
 median() { sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
@@ -60,6 +39,7 @@ lauf() { # scene -> one line "prog% x% ticks/s p50 p99"
     [ "$1" = leer ] && modus=leer
     "$HARNESS" $modus >"$TMP/out" 2>/dev/null &
     HPID=$!
+    xsitzung_merken "$HPID"
     while ! grep -q '^FELD' "$TMP/out" 2>/dev/null; do sleep 0.1; done
     set -- "$1" $(awk '/^FELD/ { print $2, $3 }' "$TMP/out")
     szene "$1" | while read -r knopf x y; do

@@ -4,6 +4,6 @@
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"$(nproc)" --target interferenzfeld
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)" --target interferenzfeld
 exec build/src/window/interferenzfeld

@@ -1,57 +1,31 @@
 #!/bin/sh
 # Renders the program under a private Xvfb with two sources and a row of
 # targets between constructive and destructive interference, and writes the
-# top left part of the screen to docs/screenshot.png. The build directory is
-# $IFELD_BUILD (default: build).
+# top left part of the screen to docs/screenshot.png. Builds with the release
+# preset (build/).
 set -eu
 cd "$(dirname "$0")/.."
-bau="${IFELD_BUILD:-build}"
 scripts/install-deps.sh
-cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$bau" -j"$(nproc)" --target interferenzfeld >/dev/null
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)" --target interferenzfeld >/dev/null
 
-tmp="$(mktemp -d)"
-xvfb=""
-programm=""
-aufraeumen() {
-    [ -z "$programm" ] || kill "$programm" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap aufraeumen EXIT INT TERM
-
-# Polls a condition for up to ten seconds.
-warten() {
-    i=0
-    until "$@"; do
-        i=$((i + 1))
-        [ "$i" -lt 200 ] || { echo "timed out: $*" >&2; exit 1; }
-        sleep 0.05
-    done
-}
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -noreset -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb=$!
-warten test -s "$tmp/display"
-DISPLAY=":$(cat "$tmp/display")"
-export DISPLAY QT_QPA_PLATFORM=xcb
-"$bau/src/window/interferenzfeld" 2>/dev/null &
+. scripts/xsitzung.sh
+xsitzung_starten 1920x1080x24
+export QT_QPA_PLATFORM=xcb
+build/src/window/interferenzfeld 2>/dev/null &
 programm=$!
-
-# The colour of screen pixel ($1, $2) as #RRGGBB.
-farbe() { xwd -root -silent | convert xwd:- -crop "1x1+$1+$2" txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+xsitzung_merken $programm
+warten() { xsitzung_warten "$@"; }
+# Without a window manager the program fills the screen itself, soon after it shows.
 bildschirmfuellend() {
     xdotool search --onlyvisible --name '^Interferenzfeld$' getwindowgeometry 2>/dev/null | grep -q 'Geometry: 1920x1080'
 }
 warten bildschirmfuellend
-# The field starts under the menu bar: its first grid row lies 25 pixels below.
-oben=""
-erste_gitterzeile() {
-    oben=$(xwd -root -silent | convert xwd:- -crop 1x120+75+0 txt:- | grep '#C0C0C0' | head -n 1 | cut -d, -f2 | cut -d: -f1)
-    [ -n "$oben" ]
-}
-warten erste_gitterzeile
-oben=$((oben - 25))
+xsitzung_feld $programm
+oben=$FELD_Y
+
+# The colour of screen pixel ($1, $2) as #RRGGBB.
+farbe() { xwd -root -silent | convert xwd:- -crop "1x1+$1+$2" txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
 
 klick() { xdotool mousemove "$1" $(($2 + oben)) mousedown "$3" mouseup "$3"; }
 # Two sources two wavelengths apart; targets on a line below them.

@@ -6,7 +6,7 @@
 # the start, after a warm-up minute and at the end,
 # and fails when the program died or its memory grew after the warm-up.
 #
-#   scripts/soak.sh [DAUER] [PROGRAMM]     PROGRAMM: default build-rnd's, else build's
+#   scripts/soak.sh [DAUER] [PROGRAMM]     PROGRAMM: default the release preset's (build/)
 # Needs Xvfb, xdotool and ImageMagick (scripts/install-deps.sh). Not part of CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,55 +14,22 @@ cd "$(dirname "$0")/.."
 DAUER=${1:-600}
 PROGRAMM=${2:-}
 if [ -z "$PROGRAMM" ]; then
-    for p in build-rnd/src/window/interferenzfeld build/src/window/interferenzfeld; do
-        [ -x "$p" ] && PROGRAMM=$p && break
-    done
+    PROGRAMM=build/src/window/interferenzfeld
 fi
-[ -x "${PROGRAMM:-}" ] || { echo "soak: no program built (build-rnd or build)" >&2; exit 2; }
+[ -x "${PROGRAMM:-}" ] || { echo "soak: no program built (cmake --preset release && cmake --build --preset release)" >&2; exit 2; }
 ZUFALL=${SOAK_SEED:-$$}
 RANDOM=$ZUFALL
-ARBEIT=$(mktemp -d)
-
-XVFB_PID="" WM_PID="" APP_PID=""
-aufraeumen() {
-    for pid in $APP_PID $WM_PID $XVFB_PID; do kill "$pid" 2>/dev/null || true; done
-    for pid in $APP_PID $WM_PID $XVFB_PID; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$ARBEIT"
-}
-trap aufraeumen EXIT
-
-# A free display: Xvfb picks one and writes its number to the given fd.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -noreset 3>"$ARBEIT/display" 2>"$ARBEIT/xvfb.log" &
-XVFB_PID=$!
-for _ in $(seq 100); do [ -s "$ARBEIT/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$ARBEIT/display")"
-if command -v openbox >/dev/null; then
-    openbox >/dev/null 2>&1 &
-    WM_PID=$!
-    sleep 1
-fi
+. scripts/xsitzung.sh
+ARBEIT=$XSITZUNG
+xsitzung_starten 1920x1080x24
+xsitzung_openbox
 
 "$PROGRAMM" >"$ARBEIT/programm.log" 2>&1 &
 APP_PID=$!
-FENSTER=$(xdotool search --sync --onlyvisible --pid "$APP_PID" --name '^Interferenzfeld$' | head -n1)
+xsitzung_merken "$APP_PID"
 sleep 2 # maximized, activated, initialised
-eval "$(xdotool getwindowgeometry --shell "$FENSTER")" # X Y WIDTH HEIGHT of the client area
-
-# The field lies under the menu bar: its first silver grid row is field y = 25.
-import -window root "$ARBEIT/bild.png"
-SPALTE=$((X + 60))
-FELD_Y=""
-while read -r zeile; do
-    y=${zeile%%:*}
-    y=${y#*,}
-    case "$zeile" in *"(192,192,192)"*) FELD_Y=$((y - 25)); break ;; esac
-done < <(convert "$ARBEIT/bild.png" -crop "1x200+$SPALTE+$Y" +repage txt:- | tail -n +2 |
-    sed 's/^\([0-9]*\),\([0-9]*\):.*srgb(\([^)]*\)).*/\1,\2:(\3)/')
-[ -n "$FELD_Y" ] || { echo "soak: no grid found below the menu bar" >&2; exit 1; }
-FELD_Y=$((Y + FELD_Y))
-FELD_X=$X
-FELD_B=$WIDTH
-FELD_H=$((Y + HEIGHT - FELD_Y))
+xsitzung_feld "$APP_PID"
+FENSTER=$XSITZUNG_FENSTER
 MENU_Y=$(((Y + FELD_Y) / 2))
 echo "soak: $PROGRAMM (pid $APP_PID) on $DISPLAY, field at $FELD_X,$FELD_Y size ${FELD_B}x$FELD_H, seed $ZUFALL"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The two pure functions of the wave model's geometry: where a phasor's tip
-// lies and which phase a source's wave has at a point. Angles are whole degrees, counter-clockwise on the screen, never
-// reduced modulo 360.
+// lies and which phase a source's wave has at a point. Angles are whole degrees, counter-clockwise
+// on the screen, never reduced modulo 360.
 
 #include "basis/Grundtypen.h"
 
@@ -16,7 +16,8 @@ std::int32_t Gerundet(long double v);
 
 // Tip of a phasor of length Laenge and angle Winkel whose foot is at P.
 // Reference arithmetic: 2 * Winkel wrapped to 32 bits, times pi, times 1/360,
-// all in extended precision.
+// all in extended precision; where long double is another format, the same
+// results through TErweitert.
 TPoint ZeigerSpitze(TPoint P, std::int32_t Laenge, std::int32_t Winkel);
 
 // The lag in degrees of a wave of wavelength Lambda after the distance from

@@ -15,9 +15,7 @@ class TSpitzenTabelle {
 public:
     explicit TSpitzenTabelle(std::int32_t laenge);
 
-    std::int32_t Laenge() const { return laenge_; }
-
-    // Same result as ZeigerSpitze(P, Laenge(), Winkel), for every Winkel.
+    // Same result as ZeigerSpitze(P, laenge, Winkel), for every Winkel.
     // Inline: a chain asks for thousands of tips per pass.
     TPoint Spitze(TPoint P, std::int32_t Winkel) {
         // The reference turns by 2 * Winkel wrapped to 32 bits, that is by the

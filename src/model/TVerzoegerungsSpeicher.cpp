@@ -2,8 +2,7 @@
 
 namespace ifeld {
 
-void TVerzoegerungsSpeicher::Berechnen(Zelle& z, TPoint Ziel, TPoint Quelle,
-                                       std::int32_t Lambda) {
+void TVerzoegerungsSpeicher::Berechnen(Zelle& z, TPoint Ziel, TPoint Quelle, std::int32_t Lambda) {
     z = {Ziel, Quelle, Lambda, ifeld::Verzoegerung(Ziel, Quelle, Lambda)};
 }
 

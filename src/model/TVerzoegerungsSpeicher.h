@@ -22,7 +22,8 @@ public:
                               std::int32_t Lambda) {
         Zelle& z =
             zellen_[static_cast<std::size_t>(zeile) * Spalten + static_cast<std::size_t>(spalte)];
-        if (z.lambda != Lambda || z.ziel != Ziel || z.quelle != Quelle) Berechnen(z, Ziel, Quelle, Lambda);
+        if (z.lambda != Lambda || z.ziel != Ziel || z.quelle != Quelle)
+            Berechnen(z, Ziel, Quelle, Lambda);
         return z.verzoegerung;
     }
 

@@ -184,8 +184,7 @@ TAuftrag WeiterClick(TZustand& z, TZeichenFlaeche& Form) {
     return a;
 }
 
-TAuftrag ScrBarLambdaScroll(TZustand& z, TZeichenFlaeche& Form, TScrollCode,
-                            std::int32_t ScrollPos) {
+TAuftrag ScrBarLambdaScroll(TZustand& z, TZeichenFlaeche& Form, std::int32_t ScrollPos) {
     TAuftrag a;
     const std::int32_t neu = std::clamp(ScrollPos, LambdaMin, LambdaMax);
     const bool anders = z.Lambda != neu;

@@ -43,14 +43,13 @@ TAuftrag MenAufhoerenClick(TZustand& z);
 // A click (left press and release) on the help memo: hides it.
 TAuftrag MemoInfoClick(TZustand& z, TZeichenFlaeche& Form);
 
-// A notification of the wavelength scroll bar: Lambda := ScrollPos, held
-// within the bar's range 100..1000.
-TAuftrag ScrBarLambdaScroll(TZustand& z, TZeichenFlaeche& Form, TScrollCode ScrollCode,
-                            std::int32_t ScrollPos);
+// A notification of the wavelength scroll bar, whatever the scroll action
+// (a step, a page, the thumb, an end, the action's end): Lambda := ScrollPos,
+// the bar's position after it, held within the bar's range 100..1000.
+TAuftrag ScrBarLambdaScroll(TZustand& z, TZeichenFlaeche& Form, std::int32_t ScrollPos);
 
 // Where the scroll bar and the memo lie on the canvas, whenever the layout
 // changes.
-void SteuerelementeAnordnen(TZustand& z, TZeichenFlaeche& Form, TRect ScrBarLambda,
-                            TRect MemoInfo);
+void SteuerelementeAnordnen(TZustand& z, TZeichenFlaeche& Form, TRect ScrBarLambda, TRect MemoInfo);
 
 } // namespace ifeld

@@ -19,20 +19,6 @@ using enum TModus;
 enum class TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
 using enum TMouseButton;
 
-// The kinds of scroll notification; every one sets the wavelength.
-enum class TScrollCode : std::uint8_t {
-    scLineUp,
-    scLineDown,
-    scPageUp,
-    scPageDown,
-    scPosition,
-    scTrack,
-    scTop,
-    scBottom,
-    scEndScroll
-};
-using enum TScrollCode;
-
 // A child control over the field: where it lies in canvas pixels, and
 // whether it shows. Nothing is drawn under a visible one.
 struct TSteuerelement {

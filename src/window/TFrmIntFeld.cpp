@@ -27,25 +27,6 @@ constexpr double EntwurfsDichte = 120.0;
 constexpr double EntwurfsTexthoehe = 16.0;
 constexpr int EntwurfsSchrift = 14;
 
-TScrollCode ScrollCodeAus(int aktion) {
-    switch (aktion) {
-    case QAbstractSlider::SliderSingleStepAdd:
-        return scLineDown;
-    case QAbstractSlider::SliderSingleStepSub:
-        return scLineUp;
-    case QAbstractSlider::SliderPageStepAdd:
-        return scPageDown;
-    case QAbstractSlider::SliderPageStepSub:
-        return scPageUp;
-    case QAbstractSlider::SliderToMinimum:
-        return scTop;
-    case QAbstractSlider::SliderToMaximum:
-        return scBottom;
-    default:
-        return scTrack;
-    }
-}
-
 } // namespace
 
 TFrmIntFeld::TFrmIntFeld(QWidget* parent)
@@ -104,11 +85,11 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
     connect(MenGitAus, &QAction::triggered, this, &TFrmIntFeld::MenGitAusClick);
     connect(MenuInfo, &QAction::triggered, this, &TFrmIntFeld::MenuInfoClick);
     connect(MenAufhoeren, &QAction::triggered, this, &TFrmIntFeld::MenAufhoerenClick);
-    connect(ScrBarLambda, &QScrollBar::actionTriggered, this, [this](int aktion) {
-        ScrBarLambdaScroll(ScrollCodeAus(aktion), ScrBarLambda->sliderPosition());
-    });
+    // Every scroll action notifies the position it moves the bar to.
+    connect(ScrBarLambda, &QScrollBar::actionTriggered, this,
+            [this] { ScrBarLambdaScroll(ScrBarLambda->sliderPosition()); });
     connect(ScrBarLambda, &QScrollBar::sliderReleased, this,
-            [this] { ScrBarLambdaScroll(scPosition, ScrBarLambda->sliderPosition()); });
+            [this] { ScrBarLambdaScroll(ScrBarLambda->sliderPosition()); });
     connect(Feld, &TFeld::Gedrueckt, this, &TFrmIntFeld::FormMouseDown);
     connect(Feld, &TFeld::Bewegt, this, &TFrmIntFeld::FormMouseMove);
     connect(Feld, &TFeld::Losgelassen, this, &TFrmIntFeld::FormMouseUp);
@@ -211,9 +192,8 @@ bool TFrmIntFeld::eventFilter(QObject* o, QEvent* e) {
     } else if (o == ScrBarLambda) {
         // Every scroll action ends with a notification of the position it left.
         if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::KeyRelease)
-            QTimer::singleShot(0, this, [this] {
-                ScrBarLambdaScroll(scEndScroll, ScrBarLambda->sliderPosition());
-            });
+            QTimer::singleShot(0, this,
+                               [this] { ScrBarLambdaScroll(ScrBarLambda->sliderPosition()); });
     }
     return QMainWindow::eventFilter(o, e);
 }
@@ -253,8 +233,8 @@ void TFrmIntFeld::WeiterClick() {
     Ausfuehren(ifeld::WeiterClick(*zustand_, *this));
 }
 
-void TFrmIntFeld::ScrBarLambdaScroll(TScrollCode ScrollCode, int ScrollPos) {
-    Ausfuehren(ifeld::ScrBarLambdaScroll(*zustand_, *this, ScrollCode, ScrollPos));
+void TFrmIntFeld::ScrBarLambdaScroll(int ScrollPos) {
+    Ausfuehren(ifeld::ScrBarLambdaScroll(*zustand_, *this, ScrollPos));
 }
 
 void TFrmIntFeld::MenGitEinClick() {

@@ -61,7 +61,7 @@ public slots:
     void TimerAlfaZaehlerTimer();
     void FormActivate();
     void FormMouseDown(Qt::MouseButton Button, int X, int Y);
-    void ScrBarLambdaScroll(ifeld::TScrollCode ScrollCode, int ScrollPos);
+    void ScrBarLambdaScroll(int ScrollPos);
     void FormMouseMove(int X, int Y);
     void MenuNeuClick();
     void MenuAnhaltenClick();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 namespace ifeld {
 namespace {
@@ -27,8 +28,11 @@ INSTANTIATE_TEST_SUITE_P(Winkel, ZeigerSpitzeTest,
                                            SpitzenFall{-90, {100, 125}},
                                            // Exact halves: the last bits of the extended-precision
                                            // computation decide, so 60 and 420 differ by a pixel.
-                                           SpitzenFall{60, {112, 78}},
-                                           SpitzenFall{420, {113, 78}}));
+                                           SpitzenFall{60, {112, 78}}, SpitzenFall{420, {113, 78}}),
+                         [](const auto& info) {
+                             const std::int32_t w = info.param.winkel;
+                             return (w < 0 ? "Minus" : "Angle") + std::to_string(w < 0 ? -w : w);
+                         });
 
 TEST(ZeigerSpitze, DoubledAngleWrapsAsA32BitInteger) {
     // 2 * (2^30 + 90) wraps to -2^31 + 180, i.e. -2^30 + 90 degrees, which is
@@ -58,10 +62,9 @@ struct PhasenFall {
 class PhaseTest : public ::testing::TestWithParam<PhasenFall> {};
 
 TEST_P(PhaseTest, LagsBehindTheSourceBy360DegreesPerWavelength) {
-    Lambda = GetParam().lambda;
     const TPoint ziel{400, 300};
     const TPoint quelle{ziel.X + GetParam().versatz.X, ziel.Y + GetParam().versatz.Y};
-    EXPECT_EQ(Phase(1000, ziel, quelle), 1000 - GetParam().verzoegerung);
+    EXPECT_EQ(Phase(1000, ziel, quelle, GetParam().lambda), 1000 - GetParam().verzoegerung);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,11 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PhasenFall{100, {0, -50}, 180}, PhasenFall{100, {3, 4}, 18},
                       // 5 * 360 / 144 = 12.5 exactly: to the even 12
                       PhasenFall{144, {3, 4}, 12}, PhasenFall{1000, {1, 0}, 0},
-                      PhasenFall{1000, {0, 2}, 1}, PhasenFall{100, {-300, 400}, 1800}));
+                      PhasenFall{1000, {0, 2}, 1}, PhasenFall{100, {-300, 400}, 1800}),
+    [](const auto& info) {
+        const PhasenFall& f = info.param;
+        const auto zahl = [](std::int32_t v) {
+            return (v < 0 ? "Minus" : "") + std::to_string(v < 0 ? -v : v);
+        };
+        return "Lambda" + zahl(f.lambda) + "Offset" + zahl(f.versatz.X) + "_" + zahl(f.versatz.Y);
+    });
 
 TEST(Phase, ResultWrapsAsA32BitInteger) {
-    Lambda = 100;
-    EXPECT_EQ(Phase(INT32_MIN, {0, 0}, {3, 4}), INT32_MAX - 17);
+    EXPECT_EQ(Phase(INT32_MIN, {0, 0}, {3, 4}, 100), INT32_MAX - 17);
 }
 
 TEST(SpitzenTabelle, EqualsTheReferenceOnEveryAngleFromMinus100000To100000) {

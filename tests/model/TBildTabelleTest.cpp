@@ -9,18 +9,15 @@ namespace {
 
 class TabelleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Ursprung = {0, 0};
-        TabelleAnlegen();
-    }
-    static void Setze(std::int32_t k, TPoint p, TZeigerArt art) { Init(Bilder[k], p, art); }
-    static std::vector<const TZeigerBild*> Eintraege() {
+    void SetUp() override { Bilder.TabelleAnlegen(Ursprung); }
+    void Setze(std::int32_t k, TPoint p, TZeigerArt art) { Init(Bilder[k], p, art); }
+    std::vector<const TZeigerBild*> Eintraege() const {
         std::vector<const TZeigerBild*> e;
         for (std::int32_t k = 1; k <= MaxZeiger; ++k)
             e.push_back(Bilder.Eintrag(k));
         return e;
     }
-    static void ErwarteFreiUndVerschieden(std::int32_t abSlot) {
+    void ErwarteFreiUndVerschieden(std::int32_t abSlot) {
         std::set<const TZeigerBild*> verschieden;
         for (std::int32_t k = abSlot; k <= MaxZeiger; ++k) {
             EXPECT_EQ(Bilder[k].Art, zaFrei) << "slot " << k;
@@ -28,6 +25,12 @@ protected:
         }
         EXPECT_EQ(verschieden.size(), static_cast<std::size_t>(MaxZeiger - abSlot + 1));
     }
+    std::int32_t FreierPlatz() const { return Bilder.FreierPlatz(); }
+    std::int32_t PlatzBei(std::int32_t x, std::int32_t y) const { return Bilder.PlatzBei(x, y); }
+    bool PlatzLoeschen(std::int32_t k) { return Bilder.PlatzLoeschen(k, Ursprung); }
+
+    const TPoint Ursprung{0, 0};
+    TBildTabelle Bilder;
 };
 
 TEST_F(TabelleTest, NewTableHoldsFreeEntriesAtTheOriginThatThePointerCanHit) {
@@ -45,7 +48,7 @@ TEST_F(TabelleTest, NewTableHoldsFreeEntriesAtTheOriginThatThePointerCanHit) {
 TEST_F(TabelleTest, SettingUpAgainReplacesEveryEntry) {
     Setze(1, {300, 200}, zaQuelle);
     Bilder[1].AltWinkel = 77;
-    TabelleAnlegen();
+    Bilder.TabelleAnlegen(Ursprung);
     EXPECT_EQ(Bilder[1].Art, zaFrei);
     EXPECT_EQ(Bilder[1].Ort, (TPoint{0, 0}));
     EXPECT_EQ(Bilder[1].AltWinkel, 0);
@@ -97,7 +100,7 @@ TEST_F(TabelleTest, OutOfRangeSlotNumbersAreRefusedWithoutTouchingTheTable) {
 TEST(TabelleVorDemAnlegen, DeletionIsRefused) {
     TBildTabelle leer;
     EXPECT_FALSE(leer.Angelegt());
-    EXPECT_FALSE(leer.PlatzLoeschen(1));
+    EXPECT_FALSE(leer.PlatzLoeschen(1, {0, 0}));
     EXPECT_EQ(leer.Eintrag(1), nullptr);
 }
 

@@ -11,8 +11,7 @@ namespace {
 
 class VerzoegerungsSpeicherTest : public ::testing::Test {
 protected:
-    void SetUp() override { Lambda = 100; }
-    void TearDown() override { Lambda = 100; }
+    std::int32_t Lambda = 100;
     // Large: allocated once per test, not on the stack.
     std::unique_ptr<TVerzoegerungsSpeicher> speicher = std::make_unique<TVerzoegerungsSpeicher>();
 };
@@ -45,7 +44,8 @@ TEST_F(VerzoegerungsSpeicherTest, AnswersAsTheDirectComputationWhateverChanges) 
             break;
         }
         const std::int32_t z = zelle(zufall), s = zelle(zufall);
-        ASSERT_EQ(speicher->Verzoegerung(z, s, ziel, quelle), Verzoegerung(ziel, quelle))
+        ASSERT_EQ(speicher->Verzoegerung(z, s, ziel, quelle, Lambda),
+                  Verzoegerung(ziel, quelle, Lambda))
             << "case " << fall << ", Lambda " << Lambda;
     }
 }
@@ -58,21 +58,21 @@ struct Aenderung {
 
 TEST_F(VerzoegerungsSpeicherTest, OneCellNeverServesAnotherPairsLag) {
     // Source 500 pixels from the target: 1800 degrees at Lambda 100.
-    ASSERT_EQ(speicher->Verzoegerung(7, 9, {0, 0}, {300, 400}), 1800);
+    ASSERT_EQ(speicher->Verzoegerung(7, 9, {0, 0}, {300, 400}, 100), 1800);
     const Aenderung faelle[] = {{"Lambda", {0, 0}, {300, 400}, 1000},
                                 {"target", {0, 1}, {300, 400}, 100},
                                 {"source", {0, 0}, {301, 400}, 100},
                                 {"both swapped", {300, 400}, {0, 0}, 100},
                                 {"back to the first", {0, 0}, {300, 400}, 100}};
     for (const Aenderung& f : faelle) {
-        Lambda = f.lambda;
-        EXPECT_EQ(speicher->Verzoegerung(7, 9, f.ziel, f.quelle), Verzoegerung(f.ziel, f.quelle))
+        EXPECT_EQ(speicher->Verzoegerung(7, 9, f.ziel, f.quelle, f.lambda),
+                  Verzoegerung(f.ziel, f.quelle, f.lambda))
             << f.was;
     }
     // The neighbouring cells are untouched by all this.
-    EXPECT_EQ(speicher->Verzoegerung(7, 10, {0, 0}, {0, 50}), 180);
+    EXPECT_EQ(speicher->Verzoegerung(7, 10, {0, 0}, {0, 50}, 100), 180);
     EXPECT_EQ(speicher->Verzoegerung(TVerzoegerungsSpeicher::Zeilen - 1,
-                                     TVerzoegerungsSpeicher::Spalten - 1, {0, 0}, {0, 25}),
+                                     TVerzoegerungsSpeicher::Spalten - 1, {0, 0}, {0, 25}, 100),
               90);
 }
 

@@ -1,10 +1,12 @@
 #include "picture/Zeichnen.h"
+#include "picture/TBildFlaeche.h"
 #include "raster/Zeichenbefehle.h"
 #include "support/AsciiBild.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -15,38 +17,32 @@ using test::AsciiBild;
 using test::Zeilen;
 
 // A window whose outer size is larger than its canvas, as with a frame.
-class TestFlaeche : public TZeichenFlaeche {
-public:
-    TestFlaeche(std::int32_t breite, std::int32_t hoehe) : canvas_(breite, hoehe) {}
-    std::int32_t Width() const override { return canvas_.Breite() + 16; }
-    std::int32_t Height() const override { return canvas_.Hoehe() + 39; }
-    TCanvas& Canvas() override { return canvas_; }
-
-private:
-    TCanvas canvas_;
+struct TestFlaeche : TBildFlaeche {
+    TestFlaeche(std::int32_t breite, std::int32_t hoehe) : TBildFlaeche(breite, hoehe, 16, 39) {}
 };
+
+// A model as the program starts it: table set up, Lambda 100, grid on.
+std::unique_ptr<TModell> NeuesModell() {
+    auto m = std::make_unique<TModell>();
+    m->Bilder.TabelleAnlegen(m->Ursprung);
+    m->Lambda = 100;
+    return m;
+}
 
 class ZeichnenTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Ursprung = {0, 0};
-        TabelleAnlegen();
-        Alfa = 0;
-        Lambda = 100;
-        GitterFarbe = clSilver;
-    }
-    static void Setze(TPoint p, TZeigerArt art) { Init(Bilder[FreierPlatz()], p, art); }
-    static bool AufGitter(std::int32_t x, std::int32_t y) {
-        return (x - Lambda / 4) % Lambda == 0 || (y - Lambda / 4) % Lambda == 0;
+    void Setze(TPoint p, TZeigerArt art) { Init(m.Bilder[m.Bilder.FreierPlatz()], p, art); }
+    bool AufGitter(std::int32_t x, std::int32_t y) {
+        return (x - m.Lambda / 4) % m.Lambda == 0 || (y - m.Lambda / 4) % m.Lambda == 0;
     }
     // Every pixel white, or silver where a grid line runs. With luecken,
     // grid pixels may be white too: an entry's white erase strokes, drawn
     // after the grid, cut its lines until the next pass.
-    static void ErwarteNurGitter(const TCanvas& c, bool luecken = false) {
+    void ErwarteNurGitter(const TCanvas& c, bool luecken = false) {
         int fehler = 0;
         for (std::int32_t y = 0; y < c.Hoehe(); ++y)
             for (std::int32_t x = 0; x < c.Breite(); ++x) {
-                const TColor erwartet = AufGitter(x, y) ? GitterFarbe : clWhite;
+                const TColor erwartet = AufGitter(x, y) ? m.GitterFarbe : clWhite;
                 const TColor farbe = c.FarbeBei(x, y);
                 const bool gut = farbe == erwartet || (luecken && farbe == clWhite);
                 if (!gut && ++fehler < 5) ADD_FAILURE() << x << "," << y;
@@ -54,11 +50,13 @@ protected:
         EXPECT_EQ(fehler, 0);
     }
 
+    std::unique_ptr<TModell> modell = NeuesModell();
+    TModell& m = *modell;
     TestFlaeche form{400, 300};
 };
 
 TEST_F(ZeichnenTest, EmptyTableDrawsOnlyTheGridAtAQuarterWavelength) {
-    AllesZeichnen(form, true);
+    AllesZeichnen(m, form, true);
     ErwarteNurGitter(form.Canvas());
     EXPECT_EQ(form.Canvas().FarbeBei(25, 0), clSilver);
     EXPECT_EQ(form.Canvas().FarbeBei(0, 125), clSilver);
@@ -66,17 +64,17 @@ TEST_F(ZeichnenTest, EmptyTableDrawsOnlyTheGridAtAQuarterWavelength) {
 }
 
 TEST_F(ZeichnenTest, NoPassBeforeInitialisation) {
-    Lambda = 0;
-    AllesZeichnen(form, true);
+    m.Lambda = 0;
+    AllesZeichnen(m, form, true);
     EXPECT_TRUE(form.Canvas().SchadenNehmen().size() == 1); // only the canvas's creation
     EXPECT_EQ(form.Canvas().FarbeBei(25, 0), clWhite);
 }
 
 TEST_F(ZeichnenTest, SourceAt200_200DrawsCrossPhasorAndDiscThenTurnsUp) {
-    GitterFarbe = clWhite;
+    m.GitterFarbe = clWhite;
     Setze({200, 200}, zaQuelle);
-    AllesZeichnen(form, true);
-    EXPECT_EQ(Bilder[1].AltWinkel, 0);
+    AllesZeichnen(m, form, true);
+    EXPECT_EQ(m.Bilder[1].AltWinkel, 0);
     // Columns 194..230, rows 194..206: cross of half-length 5, the phasor to
     // (225, 200), the disc inscribed in (220, 195)-(230, 205).
     // clang-format off
@@ -97,9 +95,9 @@ TEST_F(ZeichnenTest, SourceAt200_200DrawsCrossPhasorAndDiscThenTurnsUp) {
     // clang-format on
 
     for (int tick = 0; tick < 90; ++tick)
-        AlfaSchritt(form);
-    EXPECT_EQ(Alfa, 90);
-    EXPECT_EQ(Bilder[1].AltWinkel, 90);
+        AlfaSchritt(m, form);
+    EXPECT_EQ(m.Alfa, 90);
+    EXPECT_EQ(m.Bilder[1].AltWinkel, 90);
     // The phasor now runs up from (200, 200) to (200, 175); the disc is
     // inscribed in (195, 170)-(205, 180) and the old one is gone.
     TCanvas erwartet(400, 300);
@@ -124,17 +122,17 @@ TEST_F(ZeichnenTest, ErasingPassLeavesOnlyWhiteAndTheGrid) {
     for (TPoint p : {TPoint{120, 200}, TPoint{390, 290}, TPoint{200, 5}})
         Setze(p, zaZiel);
     for (int tick = 0; tick < 37; ++tick)
-        AlfaSchritt(form);
-    AllesZeichnen(form, false);
+        AlfaSchritt(m, form);
+    AllesZeichnen(m, form, false);
     ErwarteNurGitter(form.Canvas(), true);
     for (std::int32_t k = 1; k <= 6; ++k)
-        EXPECT_EQ(Bilder[k].AltWinkel, 37) << k;
+        EXPECT_EQ(m.Bilder[k].AltWinkel, 37) << k;
 }
 
 TEST_F(ZeichnenTest, TargetWithoutSourcesShowsOnlyItsEndDisc) {
-    GitterFarbe = clWhite;
+    m.GitterFarbe = clWhite;
     Setze({100, 100}, zaZiel);
-    AllesZeichnen(form, true);
+    AllesZeichnen(m, form, true);
     // The green cross lies under the white-filled disc, except where the
     // outline runs.
     // clang-format off
@@ -156,32 +154,32 @@ TEST_F(ZeichnenTest, TargetWithoutSourcesShowsOnlyItsEndDisc) {
 }
 
 // Where the chain drawn for one target ends: the tip of its last link.
-TPoint KettenEnde(const TZeigerBild& ziel, std::int32_t winkel) {
+TPoint KettenEnde(const TModell& m, const TZeigerBild& ziel, std::int32_t winkel) {
     TPoint p = ziel.Ort;
     for (std::int32_t k = 1; k <= MaxZeiger; ++k)
-        if (IstQuelle(Bilder[k]))
-            p = ZeigerSpitze(p, ZeigerLaenge, Phase(winkel, ziel.Ort, Bilder[k].Ort));
+        if (IstQuelle(m.Bilder[k]))
+            p = ZeigerSpitze(p, ZeigerLaenge, Phase(winkel, ziel.Ort, m.Bilder[k].Ort, m.Lambda));
     return p;
 }
 
 TEST_F(ZeichnenTest, EquidistantSourcesMakeOneStraightChainOfTwiceTheLength) {
-    GitterFarbe = clWhite;
+    m.GitterFarbe = clWhite;
     Setze({200, 150}, zaZiel);
     Setze({200, 50}, zaQuelle);
     Setze({300, 150}, zaQuelle);
     for (int tick = 0; tick < 360; ++tick) {
-        AlfaSchritt(form);
-        const TPoint ende = KettenEnde(Bilder[1], Alfa);
+        AlfaSchritt(m, form);
+        const TPoint ende = KettenEnde(m, m.Bilder[1], m.Alfa);
         const double laenge = std::hypot(ende.X - 200, ende.Y - 150);
-        ASSERT_GE(laenge, 48.8) << Alfa;
-        ASSERT_LE(laenge, 51.11) << Alfa; // twice the longest rounded link, (22, 13)
+        ASSERT_GE(laenge, 48.8) << m.Alfa;
+        ASSERT_LE(laenge, 51.11) << m.Alfa; // twice the longest rounded link, (22, 13)
         // The end disc's left and right outline pixels sit on the row of its
         // centre; the midpoint of the chain is green.
-        ASSERT_EQ(form.Canvas().FarbeBei(ende.X - 5, ende.Y), clGreen) << Alfa;
-        ASSERT_EQ(form.Canvas().FarbeBei(ende.X + 4, ende.Y), clGreen) << Alfa;
+        ASSERT_EQ(form.Canvas().FarbeBei(ende.X - 5, ende.Y), clGreen) << m.Alfa;
+        ASSERT_EQ(form.Canvas().FarbeBei(ende.X + 4, ende.Y), clGreen) << m.Alfa;
         const TPoint mitte =
-            ZeigerSpitze({200, 150}, ZeigerLaenge, Phase(Alfa, {200, 150}, {200, 50}));
-        ASSERT_EQ(form.Canvas().FarbeBei(mitte.X, mitte.Y), clGreen) << Alfa;
+            ZeigerSpitze({200, 150}, ZeigerLaenge, Phase(m.Alfa, {200, 150}, {200, 50}, m.Lambda));
+        ASSERT_EQ(form.Canvas().FarbeBei(mitte.X, mitte.Y), clGreen) << m.Alfa;
     }
 }
 
@@ -190,7 +188,7 @@ TEST_F(ZeichnenTest, SourcesHalfAWavelengthApartCancel) {
     Setze({200, 50}, zaQuelle);  // 100 pixels: one wavelength
     Setze({350, 150}, zaQuelle); // 150 pixels: one and a half
     for (int tick = 0; tick < 360; ++tick) {
-        const TPoint ende = KettenEnde(Bilder[1], tick);
+        const TPoint ende = KettenEnde(m, m.Bilder[1], tick);
         ASSERT_LE(std::abs(ende.X - 200), 1) << tick;
         ASSERT_LE(std::abs(ende.Y - 150), 1) << tick;
     }
@@ -198,10 +196,10 @@ TEST_F(ZeichnenTest, SourcesHalfAWavelengthApartCancel) {
 
 TEST_F(ZeichnenTest, GridOffWipesTheSilverLinesButNotWhatIsDrawnAfter) {
     Setze({215, 130}, zaQuelle); // its phasor crosses the line x = 225
-    AllesZeichnen(form, true);
+    AllesZeichnen(m, form, true);
     EXPECT_EQ(form.Canvas().FarbeBei(225, 60), clSilver);
-    GitterFarbe = clWhite;
-    AlfaSchritt(form);
+    m.GitterFarbe = clWhite;
+    AlfaSchritt(m, form);
     EXPECT_EQ(form.Canvas().FarbeBei(225, 60), clWhite);
     const TPoint durch = ZeigerSpitze({215, 130}, 10, 1); // on the phasor near x = 225
     EXPECT_EQ(form.Canvas().FarbeBei(durch.X, durch.Y), clRed);
@@ -210,16 +208,16 @@ TEST_F(ZeichnenTest, GridOffWipesTheSilverLinesButNotWhatIsDrawnAfter) {
 TEST_F(ZeichnenTest, GridReachesTheWindowsOuterSize) {
     // Outer size 416 x 339: lines up to x = 325 (quotient 4) and y = 325
     // (quotient 3), the last one beyond the 300-pixel canvas.
-    Lambda = 100;
-    AllesZeichnen(form, true);
+    m.Lambda = 100;
+    AllesZeichnen(m, form, true);
     for (std::int32_t x : {25, 125, 225, 325})
         EXPECT_EQ(form.Canvas().FarbeBei(x, 299), clSilver) << x;
     for (std::int32_t y : {25, 125, 225})
         EXPECT_EQ(form.Canvas().FarbeBei(399, y), clSilver) << y;
-    Lambda = 144;
+    m.Lambda = 144;
     form.Canvas().Groesse(0, 0);
     form.Canvas().Groesse(400, 300);
-    AllesZeichnen(form, true);
+    AllesZeichnen(m, form, true);
     ErwarteNurGitter(form.Canvas());
 }
 
@@ -236,21 +234,21 @@ TEST_F(ZeichnenTest, PassLeavesThePenInTheColourOfItsLastStroke) {
                                 {"target last", {zaQuelle, zaZiel}, true, clGreen},
                                 {"erasing", {zaQuelle, zaZiel}, false, clWhite}};
     for (const StiftFall& f : faelle) {
-        TabelleAnlegen();
+        m.Bilder.TabelleAnlegen(m.Ursprung);
         std::int32_t x = 50;
         for (TZeigerArt art : f.arten)
             Setze({x += 60, 100}, art);
-        AllesZeichnen(form, f.sichtbar);
+        AllesZeichnen(m, form, f.sichtbar);
         EXPECT_EQ(form.Canvas().Pen.Color, f.stift) << f.name;
     }
 }
 
 TEST_F(ZeichnenTest, AnimationStepWrapsThePhaseCounter) {
-    Alfa = INT32_MAX;
+    m.Alfa = INT32_MAX;
     Setze({100, 100}, zaQuelle);
-    AlfaSchritt(form);
-    EXPECT_EQ(Alfa, INT32_MIN);
-    EXPECT_EQ(Bilder[1].AltWinkel, INT32_MIN);
+    AlfaSchritt(m, form);
+    EXPECT_EQ(m.Alfa, INT32_MIN);
+    EXPECT_EQ(m.Bilder[1].AltWinkel, INT32_MIN);
 }
 
 // FNV-1a over the canvas's pixels.
@@ -267,11 +265,8 @@ std::uint64_t Pruefsumme(const TCanvas& c) {
 // grid changes and controls shown and hidden; the picture after every pass.
 // With ganzesGitter every pass draws the whole grid.
 std::vector<std::uint64_t> Sitzung(unsigned seed, bool ganzesGitter) {
-    Ursprung = {0, 0};
-    TabelleAnlegen();
-    Alfa = 0;
-    Lambda = 100;
-    GitterFarbe = clSilver;
+    const auto modell = NeuesModell();
+    TModell& m = *modell;
     TestFlaeche form(400, 300);
     TCanvas& c = form.Canvas();
     std::mt19937 zufall(seed);
@@ -281,23 +276,23 @@ std::vector<std::uint64_t> Sitzung(unsigned seed, bool ganzesGitter) {
         switch (wurf(12)) {
         case 0:
         case 1:
-            if (FreierPlatz() >= 1)
-                Init(Bilder[FreierPlatz()], {wurf(440) - 20, wurf(340) - 20},
+            if (m.Bilder.FreierPlatz() >= 1)
+                Init(m.Bilder[m.Bilder.FreierPlatz()], {wurf(440) - 20, wurf(340) - 20},
                      wurf(2) ? zaQuelle : zaZiel);
             break;
         case 2:
-            AllesZeichnen(form, false);
-            Bilder[1 + wurf(MaxZeiger)].Ort = {wurf(440) - 20, wurf(340) - 20};
+            AllesZeichnen(m, form, false);
+            m.Bilder[1 + wurf(MaxZeiger)].Ort = {wurf(440) - 20, wurf(340) - 20};
             break;
         case 3:
-            AllesZeichnen(form, false);
-            PlatzLoeschen(1 + wurf(MaxZeiger));
+            AllesZeichnen(m, form, false);
+            m.Bilder.PlatzLoeschen(1 + wurf(MaxZeiger), m.Ursprung);
             break;
         case 4:
-            Lambda = 100 + wurf(901);
+            m.Lambda = 100 + wurf(901);
             break;
         case 5:
-            GitterFarbe = wurf(2) ? clSilver : clWhite;
+            m.GitterFarbe = wurf(2) ? clSilver : clWhite;
             break;
         case 6:
             if (wurf(2)) {
@@ -316,7 +311,7 @@ std::vector<std::uint64_t> Sitzung(unsigned seed, bool ganzesGitter) {
             break;
         default:
             if (ganzesGitter) c.MarkeSetzen({});
-            AlfaSchritt(form);
+            AlfaSchritt(m, form);
             bilder.push_back(Pruefsumme(c));
         }
     }
@@ -334,20 +329,18 @@ TEST(Gitter, RedrawnOnlyInChangedTilesItGivesThePictureOfAWholeGrid) {
 }
 
 TEST(Gitter, AnUnchangedFieldCostsNoStoresForTheGrid) {
-    Ursprung = {0, 0};
-    TabelleAnlegen();
-    Lambda = 100;
-    GitterFarbe = clSilver;
+    const auto modell = NeuesModell();
+    TModell& m = *modell;
     TestFlaeche form(400, 300);
-    AllesZeichnen(form, true);
+    AllesZeichnen(m, form, true);
     std::vector<TSpeicherung> spur;
     form.Canvas().Mitschneiden(&spur);
-    AllesZeichnen(form, true);
+    AllesZeichnen(m, form, true);
     form.Canvas().Mitschneiden(nullptr);
     EXPECT_TRUE(spur.empty());
-    GitterFarbe = clWhite;
+    m.GitterFarbe = clWhite;
     form.Canvas().Mitschneiden(&spur);
-    AllesZeichnen(form, true);
+    AllesZeichnen(m, form, true);
     form.Canvas().Mitschneiden(nullptr);
     EXPECT_FALSE(spur.empty());
     EXPECT_EQ(form.Canvas().FarbeBei(25, 10), clWhite);

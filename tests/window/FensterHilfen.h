@@ -15,11 +15,12 @@ inline std::unique_ptr<TFrmIntFeld> GezeigtesFenster() {
     form->setGeometry(0, 0, 800, 600);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
-    if (!QTest::qWaitFor([&] { return form->Initialisiert(); }, 1000)) return nullptr;
+    if (!QTest::qWaitFor([&] { return form->Zustand().Initialisiert; }, 1000)) return nullptr;
     return form;
 }
 
-inline const char* ModusName(TModus m) {
+inline const char* ModusName(ifeld::TModus m) {
+    using enum ifeld::TModus;
     switch (m) {
     case mdQuelle:
         return "mdQuelle";

@@ -17,10 +17,10 @@ using namespace ifeld;
 namespace {
 
 // The table's placed entries as text: "Q300,200 Z500,300".
-QString Tabelle() {
+QString Tabelle(const TFrmIntFeld& form) {
     QStringList teile;
     for (std::int32_t k = 1; k <= MaxZeiger; ++k) {
-        const TZeigerBild& b = Bilder[k];
+        const TZeigerBild& b = form.Zustand().Bilder[k];
         if (!IstGesetzt(b)) break;
         teile << QStringLiteral("%1%2,%3").arg(IstQuelle(b) ? 'Q' : 'Z').arg(b.Ort.X).arg(b.Ort.Y);
     }
@@ -57,8 +57,8 @@ private slots:
     void init() {
         form = GezeigtesFenster();
         QVERIFY(form);
-        form->Modus = mdQuelle;
-        form->Tag = 0;
+        form->Zustand().Modus = mdQuelle;
+        form->Zustand().Tag = 0;
     }
     void cleanup() { form.reset(); }
 
@@ -126,11 +126,11 @@ private slots:
         QFETCH(QString, modus);
         QFETCH(bool, fadenkreuz);
         Abspielen(folge);
-        QCOMPARE(Tabelle(), tabelle);
-        QCOMPARE(QString(ModusName(form->Modus)), modus);
+        QCOMPARE(Tabelle(*form), tabelle);
+        QCOMPARE(QString(ModusName(form->Zustand().Modus)), modus);
         QCOMPARE(form->Feld->cursor().shape(), fadenkreuz ? Qt::CrossCursor : Qt::ArrowCursor);
         for (std::int32_t k = 1; k <= MaxZeiger; ++k)
-            QCOMPARE(Bilder[k].Radius, 5);
+            QCOMPARE(form->Zustand().Bilder[k].Radius, 5);
     }
 
     // A move to where the pointer already is produces no event, so the
@@ -157,8 +157,8 @@ private slots:
                           .arg(p.y())
                           .arg(i % 3 ? 'l' : 'r'));
         }
-        QCOMPARE(FreierPlatz(), -1);
-        const QString vorher = Tabelle();
+        QCOMPARE(form->Zustand().Bilder.FreierPlatz(), -1);
+        const QString vorher = Tabelle(*form);
 
         QString text, titel;
         QStringList knoepfe;
@@ -173,9 +173,9 @@ private slots:
             ohneSymbol = box->icon() == QMessageBox::NoIcon;
             for (QAbstractButton* b : box->buttons())
                 knoepfe << b->text().remove('&');
-            alfaOffen = Alfa;
+            alfaOffen = form->Zustand().Alfa;
             QTimer::singleShot(100, this, [&, box] {
-                alfaSpaeter = Alfa;
+                alfaSpaeter = form->Zustand().Alfa;
                 QTest::keyClick(box, Qt::Key_Enter);
                 geschlossen = true;
             });
@@ -187,15 +187,15 @@ private slots:
         QCOMPARE(knoepfe, QStringList{"OK"});
         QVERIFY(ohneSymbol);
         QVERIFY2(alfaSpaeter > alfaOffen, "the animation went on while the message was open");
-        QCOMPARE(form->AktIndex, -1);
-        QCOMPARE(QString(ModusName(form->Modus)), QStringLiteral("mdQuelle"));
+        QCOMPARE(form->Zustand().AktIndex, -1);
+        QCOMPARE(QString(ModusName(form->Zustand().Modus)), QStringLiteral("mdQuelle"));
         Abspielen("rl 790 590");
-        QCOMPARE(Tabelle(), vorher);
+        QCOMPARE(Tabelle(*form), vorher);
     }
 
     void escapeAlsoClosesTheMessage() {
         for (std::int32_t k = 1; k <= MaxZeiger; ++k)
-            Init(Bilder[k], {k, 700}, zaZiel);
+            Init(form->Zustand().Bilder[k], {k, 700}, zaZiel);
         bool geschlossen = false;
         QTimer::singleShot(100, this, [&] {
             if (QWidget* box = QApplication::activeModalWidget()) {
@@ -205,19 +205,18 @@ private slots:
         });
         Abspielen("m 400 300; pr 400 300; rr 400 300");
         QVERIFY(geschlossen);
-        QCOMPARE(FreierPlatz(), -1);
+        QCOMPARE(form->Zustand().Bilder.FreierPlatz(), -1);
     }
 
     void mouseEventsBeforeTheFirstInitialisationAreIgnored() {
         TFrmIntFeld neu; // never shown, never activated
-        Init(Bilder[1], {0, 0}, zaFrei);
         neu.FormMouseMove(2, 2);
         neu.FormMouseDown(Qt::LeftButton, 2, 2);
         neu.FormMouseUp(Qt::LeftButton, 2, 2);
-        QCOMPARE(neu.Tag, 0);
-        QCOMPARE(neu.Modus, mdQuelle);
-        QCOMPARE(neu.AktIndex, 0);
-        QCOMPARE(Bilder[1].Art, zaFrei);
+        QCOMPARE(neu.Zustand().Tag, 0);
+        QCOMPARE(neu.Zustand().Modus, mdQuelle);
+        QCOMPARE(neu.Zustand().AktIndex, 0);
+        QVERIFY(!neu.Zustand().Bilder.Angelegt());
     }
 };
 

@@ -19,12 +19,12 @@ using namespace ifeld;
 namespace {
 
 // Where the chain of the target in slot k ends at phase Alfa.
-TPoint KettenEnde(std::int32_t k) {
-    const TPoint ziel = Bilder[k].Ort;
+TPoint KettenEnde(const TZustand& z, std::int32_t k) {
+    const TPoint ziel = z.Bilder[k].Ort;
     TPoint p = ziel;
     for (std::int32_t q = 1; q <= MaxZeiger; ++q)
-        if (IstQuelle(Bilder[q]))
-            p = ZeigerSpitze(p, ZeigerLaenge, Phase(Alfa, ziel, Bilder[q].Ort));
+        if (IstQuelle(z.Bilder[q]))
+            p = ZeigerSpitze(p, ZeigerLaenge, Phase(z.Alfa, ziel, z.Bilder[q].Ort, z.Lambda));
     return p;
 }
 
@@ -64,28 +64,29 @@ private slots:
         Klick(Qt::LeftButton, {600, 150});
         // Far out, where the squared distances to it wrap in 32 bits.
         Ziehen({600, 150}, {-100000, 70000});
-        QCOMPARE(Bilder[3].Ort, (TPoint{-100000, 70000}));
+        QCOMPARE(form->Zustand().Bilder[3].Ort, (TPoint{-100000, 70000}));
 
         const std::int32_t start = std::numeric_limits<std::int32_t>::max() - 150;
-        Alfa = start;
+        form->Zustand().Alfa = start;
         for (std::int64_t i = 1; i <= 300; ++i) {
             form->TimerAlfaZaehlerTimer();
-            QCOMPARE(Alfa, Wrap32(start + i));
+            QCOMPARE(form->Zustand().Alfa, Wrap32(start + i));
             for (std::int32_t k = 1; k <= 3; ++k)
-                QCOMPARE(Bilder[k].AltWinkel, Alfa);
+                QCOMPARE(form->Zustand().Bilder[k].AltWinkel, form->Zustand().Alfa);
             // The tip discs, outlined in the entry's colour, at the model's tips.
-            const TPoint spitze = ZeigerSpitze(Bilder[1].Ort, ZeigerLaenge, Alfa);
+            const TPoint spitze =
+                ZeigerSpitze(form->Zustand().Bilder[1].Ort, ZeigerLaenge, form->Zustand().Alfa);
             QCOMPARE(Farbe({spitze.X - 5, spitze.Y}), clRed);
-            const TPoint ende = KettenEnde(2);
+            const TPoint ende = KettenEnde(form->Zustand(), 2);
             QCOMPARE(Farbe({ende.X - 5, ende.Y}), clGreen);
-            if (i == 151) QCOMPARE(Alfa, std::numeric_limits<std::int32_t>::min());
+            if (i == 151) QCOMPARE(form->Zustand().Alfa, std::numeric_limits<std::int32_t>::min());
             // A drag just before the wrap: the erasing pass runs with the
             // angles of the last visible one.
             if (i == 150) Ziehen({200, 200}, {300, 420});
         }
 
         // Nothing red is left but the source's cross and phasor at its new place.
-        const TPoint q = Bilder[1].Ort;
+        const TPoint q = form->Zustand().Bilder[1].Ort;
         for (int y = 0; y < form->Canvas().Hoehe(); ++y)
             for (int x = 0; x < form->Canvas().Breite(); ++x)
                 if (Farbe({x, y}) == clRed)

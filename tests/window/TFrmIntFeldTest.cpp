@@ -4,6 +4,7 @@
 #include "FensterHilfen.h"
 #include "model/TBildTabelle.h"
 #include "picture/Zeichnen.h"
+#include "regeln/Texte.h"
 #include "window/TFeld.h"
 
 #include <QMenuBar>
@@ -49,7 +50,9 @@ class TFrmIntFeldTest : public QObject {
     // current grid cross it.
     bool SpalteWeiss(int x) const {
         for (int y = 1; y < form->Canvas().Hoehe(); ++y)
-            if ((y - Lambda / 4) % Lambda != 0 && Farbe(x, y) != clWhite) return false;
+            if ((y - form->Zustand().Lambda / 4) % form->Zustand().Lambda != 0 &&
+                Farbe(x, y) != clWhite)
+                return false;
         return true;
     }
     void Ticks(int n) {
@@ -100,7 +103,8 @@ private slots:
 
         const QStringList zeilen = form->MemoInfo->toPlainText().split('\n');
         QCOMPARE(zeilen.size(), 21);
-        QCOMPARE(zeilen, TFrmIntFeld::HilfeText());
+        for (std::size_t i = 0; i < HilfeText.size(); ++i)
+            QCOMPARE(zeilen[static_cast<int>(i)], QString::fromUtf8(HilfeText[i]));
         QCOMPARE(zeilen[12],
                  QStringLiteral("    (Quelle oder Ziel) an eine andere Stelle ziehen,"));
         QCOMPARE(zeilen[17], QStringLiteral("Das Gitter hat den Linienabstand lambda, "));
@@ -115,11 +119,11 @@ private slots:
 
     void startupInitialisesOnceAndAnimates() {
         Starten();
-        QCOMPARE(Lambda, 100);
-        QCOMPARE(GitterFarbe, clSilver);
+        QCOMPARE(form->Zustand().Lambda, 100);
+        QCOMPARE(form->Zustand().GitterFarbe, clSilver);
         QVERIFY(form->TimerAlfaZaehler->isActive());
-        QCOMPARE(FreierPlatz(), 1);
-        QTRY_VERIFY(Alfa >= 3);
+        QCOMPARE(form->Zustand().Bilder.FreierPlatz(), 1);
+        QTRY_VERIFY(form->Zustand().Alfa >= 3);
         // The first passes drew the grid at a quarter wavelength.
         QCOMPARE(Farbe(25, 10), clSilver);
         QCOMPARE(Farbe(125, 10), clSilver);
@@ -127,28 +131,29 @@ private slots:
         QCOMPARE(Farbe(10, 125), clSilver);
 
         // A later activation changes nothing.
-        Init(Bilder[1], {300, 200}, zaQuelle);
-        const std::int32_t vorher = Alfa;
+        Init(form->Zustand().Bilder[1], {300, 200}, zaQuelle);
+        const std::int32_t vorher = form->Zustand().Alfa;
         QEvent aktiv(QEvent::WindowActivate);
         QCoreApplication::sendEvent(form.get(), &aktiv);
-        QCOMPARE(Bilder[1].Art, zaQuelle);
-        QVERIFY(Alfa >= vorher);
+        QCOMPARE(form->Zustand().Bilder[1].Art, zaQuelle);
+        QVERIFY(form->Zustand().Alfa >= vorher);
     }
 
     void neuStartenResetsModelAndClears() {
         Starten();
         form->TimerAlfaZaehler->stop(); // no ticks between the steps below
-        Init(Bilder[1], {300, 200}, zaQuelle);
-        Init(Bilder[2], {200, 300}, zaZiel);
+        Init(form->Zustand().Bilder[1], {300, 200}, zaQuelle);
+        Init(form->Zustand().Bilder[2], {200, 300}, zaZiel);
         Ticks(40);
         QCOMPARE(Farbe(300, 200), clRed);
         form->ScrBarLambda->setValue(400);
-        Lambda = 400;
+        form->Zustand().Lambda = 400;
         form->MenuNeu->trigger();
-        QCOMPARE(Alfa, 0);
-        QCOMPARE(Lambda, 100);
-        QCOMPARE(FreierPlatz(), 1);
-        QVERIFY(form->TimerAlfaZaehler->isActive());
+        QCOMPARE(form->Zustand().Alfa, 0);
+        QCOMPARE(form->Zustand().Lambda, 100);
+        QCOMPARE(form->Zustand().Bilder.FreierPlatz(), 1);
+        // The animation runs (the test holds the Qt timer itself).
+        QVERIFY(form->Zustand().TimerAlfaZaehler.Enabled);
         QCOMPARE(form->ScrBarLambda->value(), 400);
         // Cleared: white, outlined along the top and left in the colour the
         // last stroke left (green: the target was drawn last).
@@ -168,21 +173,21 @@ private slots:
 
     void pauseFreezesAndContinueClearsWithTheNewSpacing() {
         Starten();
-        QTRY_VERIFY(Alfa >= 2);
+        QTRY_VERIFY(form->Zustand().Alfa >= 2);
         form->MenuAnhalten->trigger();
         QVERIFY(!form->TimerAlfaZaehler->isActive());
         QVERIFY(form->ScrBarLambda->isVisible());
-        const std::int32_t alfa = Alfa;
+        const std::int32_t alfa = form->Zustand().Alfa;
         QTest::qWait(60);
-        QCOMPARE(Alfa, alfa);
+        QCOMPARE(form->Zustand().Alfa, alfa);
 
         form->ScrBarLambda->setSliderPosition(400); // a thumb drag to 400
-        QCOMPARE(Lambda, 400);
+        QCOMPARE(form->Zustand().Lambda, 400);
         form->MenuWeiter->trigger();
         QVERIFY(form->TimerAlfaZaehler->isActive());
         QVERIFY(form->ScrBarLambda->isHidden());
         QVERIFY(SpalteWeiss(25));
-        QTRY_VERIFY(Alfa > alfa);
+        QTRY_VERIFY(form->Zustand().Alfa > alfa);
         QCOMPARE(Farbe(100, 300), clSilver);
         QCOMPARE(Farbe(500, 300), clSilver);
         QVERIFY(SpalteWeiss(25));
@@ -194,11 +199,11 @@ private slots:
         Ticks(1);
         QCOMPARE(Farbe(25, 300), clSilver);
         form->MenGitAus->trigger();
-        QCOMPARE(GitterFarbe, clWhite);
+        QCOMPARE(form->Zustand().GitterFarbe, clWhite);
         Ticks(1);
         QCOMPARE(Farbe(25, 300), clWhite);
         form->MenGitEin->trigger();
-        QCOMPARE(GitterFarbe, clSilver);
+        QCOMPARE(form->Zustand().GitterFarbe, clSilver);
         Ticks(1);
         QCOMPARE(Farbe(25, 300), clSilver);
     }
@@ -214,16 +219,16 @@ private slots:
 
         form->MenuInfo->trigger();
         QVERIFY(form->MemoInfo->isVisible());
-        Init(Bilder[1], {memo.center().x(), y}, zaQuelle);
+        Init(form->Zustand().Bilder[1], {memo.center().x(), y}, zaQuelle);
         Ticks(2);
         QVERIFY(Farbe(memo.center().x(), y) != clRed);
         QCOMPARE(Farbe(x, memo.bottom() + 10), clSilver);
 
-        form->TimerAlfaZaehler->start();
+        // The Qt timer stays stopped, so that no pass can draw before the
+        // check of the uncovered white; the animation itself goes on.
         QTest::mouseClick(form->MemoInfo->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QTRY_VERIFY(form->MemoInfo->isHidden());
-        QVERIFY(form->TimerAlfaZaehler->isActive());
-        form->TimerAlfaZaehler->stop();
+        QVERIFY(form->Zustand().TimerAlfaZaehler.Enabled);
         QCOMPARE(Farbe(x, y), clWhite);
         Ticks(1);
         QCOMPARE(Farbe(x, y), clSilver);
@@ -235,28 +240,28 @@ private slots:
         form->MenuAnhalten->trigger();
         QScrollBar* bar = form->ScrBarLambda;
         ScrollPfeilRechts(bar);
-        QCOMPARE(Lambda, 101);
+        QCOMPARE(form->Zustand().Lambda, 101);
         bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        QCOMPARE(Lambda, 201);
+        QCOMPARE(form->Zustand().Lambda, 201);
         bar->triggerAction(QAbstractSlider::SliderToMaximum);
-        QCOMPARE(Lambda, 1000);
+        QCOMPARE(form->Zustand().Lambda, 1000);
 
         // "Neu starten" from Paused: Lambda 100 while the bar stays at 1000.
         form->MenuNeu->trigger();
-        QCOMPARE(Lambda, 100);
+        QCOMPARE(form->Zustand().Lambda, 100);
         QCOMPARE(bar->value(), 1000);
         // A step at the bound moves nothing, yet sets Lambda from the bar.
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(Lambda, 1000);
+        QCOMPARE(form->Zustand().Lambda, 1000);
 
         form->MenuNeu->trigger();
-        QCOMPARE(Lambda, 100);
+        QCOMPARE(form->Zustand().Lambda, 100);
         // So does the notification that ends a scroll action: a press and
         // release that move nothing.
         QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(bar->width() - 40, bar->height() / 2));
-        Lambda = 100;
+        form->Zustand().Lambda = 100;
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() - 40, bar->height() / 2));
-        QTRY_COMPARE(Lambda, bar->value());
+        QTRY_COMPARE(form->Zustand().Lambda, bar->value());
     }
 
     void wavelengthChangeWhileRunningStartsClean() {
@@ -264,14 +269,14 @@ private slots:
         form->MenuAnhalten->trigger();
         form->MenuNeu->trigger(); // running, bar still visible
         form->TimerAlfaZaehler->stop();
-        Init(Bilder[1], {300, 300}, zaQuelle);
-        Init(Bilder[2], {480, 420}, zaZiel);
+        Init(form->Zustand().Bilder[1], {300, 300}, zaQuelle);
+        Init(form->Zustand().Bilder[2], {480, 420}, zaZiel);
         Ticks(5);
         QCOMPARE(Farbe(25, 300), clSilver);
         form->TimerAlfaZaehler->start();
         form->ScrBarLambda->triggerAction(QAbstractSlider::SliderPageStepAdd);
         form->TimerAlfaZaehler->stop();
-        QCOMPARE(Lambda, 200);
+        QCOMPARE(form->Zustand().Lambda, 200);
         Ticks(1);
         // The pass after the change drew on a cleared field: the picture is
         // what one pass draws on a white canvas (but for the clearing
@@ -279,7 +284,7 @@ private slots:
         QVERIFY(SpalteWeiss(25));
         QCOMPARE(Farbe(50, 300), clSilver);
         Sauber sauber(*form);
-        AllesZeichnen(sauber, true);
+        AllesZeichnen(form->Zustand(), sauber, true);
         int anders = 0;
         for (int y = 1; y < sauber.c.Hoehe(); ++y)
             for (int x = 1; x < sauber.c.Breite(); ++x)

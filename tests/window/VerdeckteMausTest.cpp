@@ -57,16 +57,16 @@ private slots:
         QTest::mouseMove(control, control->rect().center() + QPoint(3, 1));
         QTest::mouseRelease(control, knopf, {}, control->rect().center() + QPoint(3, 1));
         QCoreApplication::processEvents();
-        QCOMPARE(FreierPlatz(), 1);
-        QCOMPARE(form->Modus, mdQuelle);
-        QCOMPARE(form->AktIndex, 0);
+        QCOMPARE(form->Zustand().Bilder.FreierPlatz(), 1);
+        QCOMPARE(form->Zustand().Modus, mdQuelle);
+        QCOMPARE(form->Zustand().AktIndex, 0);
     }
 
     void aMoveOverTheMemoMarksNothingBeneathIt() {
         const QPoint p = form->MemoInfo->geometry().center();
-        Init(Bilder[1], {p.x(), p.y()}, zaQuelle);
+        Init(form->Zustand().Bilder[1], {p.x(), p.y()}, zaQuelle);
         QTest::mouseMove(form->Feld, p); // the pointer arrives over the memo
-        QCOMPARE(form->Tag, 0);
+        QCOMPARE(form->Zustand().Tag, 0);
         QCOMPARE(form->Feld->cursor().shape(), Qt::ArrowCursor);
     }
 };

@@ -2,15 +2,15 @@
 // buttons on the field, far outside it and during drags; menu commands;
 // scroll-bar actions and clicks; memo clicks; the full-table message
 // answered), interleaved with timer ticks. After every event the table and
-// the interaction state are checked against invariants and against a model of
-// the mouse and command rules. A failure prints the seed and the shortest
-// event sequence found that still fails.
+// the interaction state are checked against invariants and against the
+// rules themselves, run beside the window on the events its field received. A failure prints the
+// seed and the shortest event sequence found that still fails.
 //
 // IFELD_ZUFALL_SEED (default 1) and IFELD_ZUFALL_EREIGNISSE (default 200000)
 // choose the run; IFELD_ZUFALL_SCHRUMPFEN_S bounds the shrinking (default 300).
 
 #include "FensterHilfen.h"
-#include "model/TBildTabelle.h"
+#include "picture/TBildFlaeche.h"
 #include "window/TFeld.h"
 #include "window/TFrmIntFeld.h"
 
@@ -60,6 +60,9 @@ struct Ereignis {
     // whether Esc rather than Enter closes it.
     std::int32_t boxTicks = 0;
     bool boxEsc = false;
+    // Should the message open: a press of the other button on the field
+    // arrives as it closes, while its exec() is still unwinding.
+    bool boxNachdruck = false;
 };
 
 struct MenuBefehl {
@@ -87,10 +90,11 @@ QString Text(const Ereignis& e) {
         return QStringLiteral("m %1 %2").arg(e.x).arg(e.y);
     case EArt::Druecken: {
         QString s = QStringLiteral("p%1 %2 %3").arg(k).arg(e.x).arg(e.y);
-        if (e.boxTicks > 0 || e.boxEsc)
-            s += QStringLiteral("   [should the message open: %1 ticks, then %2]")
+        if (e.boxTicks > 0 || e.boxEsc || e.boxNachdruck)
+            s += QStringLiteral("   [should the message open: %1 ticks, then %2%3]")
                      .arg(e.boxTicks)
-                     .arg(e.boxEsc ? "Esc" : "Enter");
+                     .arg(e.boxEsc ? "Esc" : "Enter")
+                     .arg(e.boxNachdruck ? ", and another press as it closes" : "");
         return s;
     }
     case EArt::Loslassen:
@@ -113,147 +117,66 @@ QString Text(const Ereignis& e) {
     return QStringLiteral("?");
 }
 
-// The hit test as the model defines it: squares and sum in wrapping 32-bit
-// arithmetic, a hit when the sum lies in 0..Radius^2 - 1.
-bool Trifft32(TPoint o, std::int32_t x, std::int32_t y) {
-    const auto dx = static_cast<std::uint64_t>(Wrap32(static_cast<std::int64_t>(o.X) - x));
-    const auto dy = static_cast<std::uint64_t>(Wrap32(static_cast<std::int64_t>(o.Y) - y));
-    const std::int32_t s = Wrap32(static_cast<std::int64_t>(dx * dx + dy * dy));
-    return s >= 0 && s < 25;
-}
-
-struct ModellEintrag {
-    TZeigerArt art = zaFrei;
-    TPoint ort;
-    // The table's object for this entry, learnt when it first shows up; an
-    // entry keeps its object while it moves between slots.
-    const TZeigerBild* objekt = nullptr;
-};
-
-// What the rules say the window holds. Fed with the mouse events the field
-// actually received, and with the commands, scroll actions and ticks.
-struct Modell {
-    std::array<ModellEintrag, MaxZeiger> slot{}; // slot k at index k - 1
-    std::int32_t tag = 0, aktIndex = 0, mausX = 0, mausY = 0;
-    TModus modus = mdQuelle;
-    std::int32_t lambda = 100, alfa = 0, scrollPos = 100;
-    bool laeuft = true, scrollSichtbar = false, memoSichtbar = false, gitter = true;
+// What the rules say the window holds: the same rules on a state and a
+// canvas of their own, fed with the mouse events the field actually received
+// and with the commands, scroll notifications and ticks. It starts as a copy
+// of the freshly initialised window.
+struct Orakel {
+    std::unique_ptr<TZustand> z;
+    std::unique_ptr<TBildFlaeche> flaeche;
+    Qt::CursorShape cursor = Qt::ArrowCursor;
     bool memoLinks = false; // the last press on the memo was a left one
     int boxen = 0;          // full-table messages the rules call for
 
-    ModellEintrag& operator[](std::int32_t k) { return slot[static_cast<std::size_t>(k - 1)]; }
-
-    void anlegen() {
-        slot.fill(ModellEintrag{});
-        alfa = 0;
-        lambda = 100;
-        laeuft = true;
-        gitter = true;
-    }
-    std::int32_t freierPlatz() {
+    explicit Orakel(TFrmIntFeld& form)
+        : z(std::make_unique<TZustand>()),
+          flaeche(std::make_unique<TBildFlaeche>(form.Canvas(),
+                                                 form.Width() - form.Canvas().Breite(),
+                                                 form.Height() - form.Canvas().Hoehe())) {
+        const TZustand& w = form.Zustand();
+        Auftrag(Aktivierung(*z));
+        z->Alfa = w.Alfa;
         for (std::int32_t k = 1; k <= MaxZeiger; ++k)
-            if ((*this)[k].art == zaFrei) return k;
-        return -1;
-    }
-    std::int32_t platzBei(std::int32_t x, std::int32_t y) {
-        for (std::int32_t k = 1; k <= MaxZeiger; ++k)
-            if (Trifft32((*this)[k].ort, x, y)) return k;
-        return 0;
+            z->Bilder[k] = w.Bilder[k];
+        SteuerelementeAnordnen(*z, *flaeche, w.ScrBarLambda.Rechteck, w.MemoInfo.Rechteck);
     }
 
-    void bewegt(std::int32_t x, std::int32_t y) {
-        if (modus == mdZiehen) {
-            mausX = x;
-            mausY = y;
-            if (tag >= 1) (*this)[tag].ort = {x, y};
-        } else {
-            tag = platzBei(x, y);
-        }
+    void Auftrag(const TAuftrag& a) {
+        if (a.Meldung) ++boxen;
+        if (a.Cursor) cursor = *a.Cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor;
     }
-    void gedrueckt(Qt::MouseButton b, std::int32_t x, std::int32_t y) {
-        const bool links = b == Qt::LeftButton;
-        if (!links && b != Qt::RightButton) return; // another button only erases
-        aktIndex = tag;
-        if (tag >= 1) {
-            mausX = (*this)[tag].ort.X;
-            mausY = (*this)[tag].ort.Y;
-            modus = links ? mdZiehen : mdLoeschen;
-        } else {
-            mausX = x;
-            mausY = y;
-            modus = links ? mdQuelle : mdZiel;
-        }
-        if (modus == mdQuelle || modus == mdZiel) {
-            aktIndex = freierPlatz();
-            if (aktIndex >= 1) {
-                (*this)[aktIndex].ort = {x, y};
-                (*this)[aktIndex].art = links ? zaQuelle : zaZiel;
-            } else {
-                ++boxen;
-            }
-        } else if (modus == mdLoeschen) {
-            std::move(slot.begin() + tag, slot.end(), slot.begin() + tag - 1);
-            slot.back() = ModellEintrag{};
-            // This program re-marks what lies under the pointer after a
-            // deletion, so that a second press never hits the entry that moved
-            // into the slot.
-            tag = platzBei(x, y);
-        }
+    static TMouseButton Knopf(Qt::MouseButton b) {
+        return b == Qt::LeftButton ? mbLeft : b == Qt::RightButton ? mbRight : mbMiddle;
     }
-    void losgelassen(std::int32_t x, std::int32_t y) {
-        if (modus != mdZiehen) return;
-        mausX = x;
-        mausY = y;
-        if (aktIndex >= 1) (*this)[aktIndex].ort = {x, y};
-        modus = mdLosgelassen;
+    void Bewegt(std::int32_t x, std::int32_t y) { Auftrag(FormMouseMove(*z, *flaeche, x, y)); }
+    void Gedrueckt(Qt::MouseButton b, std::int32_t x, std::int32_t y) {
+        Auftrag(FormMouseDown(*z, *flaeche, Knopf(b), x, y));
     }
-    void menue(std::int32_t i) {
+    void Losgelassen(Qt::MouseButton b, std::int32_t x, std::int32_t y) {
+        Auftrag(FormMouseUp(*z, *flaeche, Knopf(b), x, y));
+    }
+    void Tick() { Auftrag(TimerAlfaZaehlerTimer(*z, *flaeche)); }
+    void Menue(std::int32_t i) {
         switch (i) {
         case 0:
-            anlegen();
+            Auftrag(MenuNeuClick(*z, *flaeche));
             break;
         case 1:
-            laeuft = false, scrollSichtbar = true;
+            Auftrag(MenuAnhaltenClick(*z, *flaeche));
             break;
         case 2:
-            laeuft = true, scrollSichtbar = false;
+            Auftrag(WeiterClick(*z, *flaeche));
             break;
         case 3:
-            gitter = true;
+            Auftrag(MenGitEinClick(*z));
             break;
         case 4:
-            gitter = false;
+            Auftrag(MenGitAusClick(*z));
             break;
         case 5:
-            memoSichtbar = true;
+            Auftrag(MenuInfoClick(*z, *flaeche));
             break;
         }
-    }
-    void scrollen(std::int32_t aktion) {
-        switch (aktion) {
-        case QAbstractSlider::SliderSingleStepAdd:
-            scrollPos += 1;
-            break;
-        case QAbstractSlider::SliderSingleStepSub:
-            scrollPos -= 1;
-            break;
-        case QAbstractSlider::SliderPageStepAdd:
-            scrollPos += 100;
-            break;
-        case QAbstractSlider::SliderPageStepSub:
-            scrollPos -= 100;
-            break;
-        case QAbstractSlider::SliderToMinimum:
-            scrollPos = 100;
-            break;
-        case QAbstractSlider::SliderToMaximum:
-            scrollPos = 1000;
-            break;
-        default:
-            break; // SliderMove: where it is
-        }
-        scrollPos = std::clamp(scrollPos, 100, 1000);
-        lambda = scrollPos;
     }
 };
 
@@ -266,7 +189,7 @@ std::int64_t Umgebung(const char* name, std::int64_t vorgabe) {
 class Lauf : public QObject {
 public:
     std::unique_ptr<TFrmIntFeld> form;
-    Modell m;
+    std::unique_ptr<Orakel> m;
     Qt::MouseButtons gehalten;
 
     Lauf() {
@@ -285,12 +208,11 @@ public:
         form->setGeometry(0, 0, 800, 600);
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()) ||
-            !QTest::qWaitFor([this] { return form->Initialisiert(); }, 3000))
+            !QTest::qWaitFor([this] { return form->Zustand().Initialisiert; }, 3000))
             return false;
         form->TimerAlfaZaehler->setInterval(24 * 3600 * 1000);
         form->Feld->installEventFilter(this);
-        m = Modell{};
-        m.alfa = Alfa;
+        m = std::make_unique<Orakel>(*form);
         return form->Feld->devicePixelRatioF() == 1.0;
     }
 
@@ -327,7 +249,7 @@ public:
                 !f.isEmpty())
                 return f;
             gehalten |= e.knopf;
-            if (griff_ == form->MemoInfo->viewport()) m.memoLinks = e.knopf == Qt::LeftButton;
+            if (griff_ == form->MemoInfo->viewport()) m->memoLinks = e.knopf == Qt::LeftButton;
             if (griff_ == form->ScrBarLambda)
                 if (QString f = LambdaFolgen(false); !f.isEmpty()) return f;
             break;
@@ -352,16 +274,16 @@ public:
         }
         case EArt::Tick:
             form->TimerAlfaZaehlerTimer();
-            m.alfa = Wrap32(static_cast<std::int64_t>(m.alfa) + 1);
+            m->Tick();
             break;
         case EArt::Menue:
             (form.get()->*Befehle[static_cast<std::size_t>(e.wert)].aktion)->trigger();
-            m.menue(e.wert);
+            m->Menue(e.wert);
             break;
         case EArt::Scrollen:
             if (form->ScrBarLambda->isHidden()) return {};
             form->ScrBarLambda->triggerAction(static_cast<QAbstractSlider::SliderAction>(e.wert));
-            m.scrollen(e.wert);
+            if (QString f = LambdaFolgen(false); !f.isEmpty()) return f;
             break;
         case EArt::ScrollKlick: {
             QScrollBar* bar = form->ScrBarLambda;
@@ -392,7 +314,7 @@ public:
                                       });
                 !f.isEmpty())
                 return f;
-            m.memoLinks = e.knopf == Qt::LeftButton;
+            m->memoLinks = e.knopf == Qt::LeftButton;
             MemoLosgelassen(e.knopf, p);
             break;
         }
@@ -403,44 +325,50 @@ public:
 private:
     QTimer antwort_;
     const Ereignis* aktuell_ = nullptr;
+    bool nachgedrueckt_ = false; // the event's second press was made
     int gesehen_ = 0;
     int feldEreignisse_ = 0;   // mouse events the field received
+    int ereignisse_ = 0;       // events performed, for the picture's check
     QWidget* griff_ = nullptr; // the widget that has the mouse while buttons are held
 
     // A click on the memo is a left press and a left release on it.
     void MemoLosgelassen(Qt::MouseButton b, QPoint p) {
-        if (m.memoLinks && b == Qt::LeftButton && form->MemoInfo->viewport()->rect().contains(p))
-            m.memoSichtbar = false;
-        m.memoLinks = false;
+        if (m->memoLinks && b == Qt::LeftButton && form->MemoInfo->viewport()->rect().contains(p))
+            m->Auftrag(MemoInfoClick(*m->z, *m->flaeche));
+        m->memoLinks = false;
     }
 
     // Input on the scroll bar: every action sets Lambda to the bar's position
-    // and so does the notification that ends it.
+    // and so does the notification that ends it. One action may notify
+    // several positions, each clearing a running field; the rules here hear
+    // the last, and take the window's picture after it.
     QString LambdaFolgen(bool ende) {
+        const std::int32_t lambda = form->Zustand().Lambda;
         const int pos = form->ScrBarLambda->sliderPosition();
-        if (Lambda != pos && (ende || Lambda != m.lambda))
+        if (lambda != pos && (ende || lambda != m->z->Lambda))
             return QStringLiteral("scroll bar: Lambda is %1, the bar stands at %2%3")
-                .arg(Lambda)
+                .arg(lambda)
                 .arg(pos)
                 .arg(ende ? " after the action ended" : "");
-        m.lambda = Lambda;
-        m.scrollPos = pos;
+        m->Auftrag(ScrBarLambdaScroll(*m->z, *m->flaeche, lambda));
+        m->flaeche->Canvas() = form->Canvas();
         return {};
     }
 
     // Delivers input with the full-table message answered should it open;
     // input meant for another widget must not reach the field's handlers.
     template <class F> QString Zustellen(bool fuersFeld, const char* was, F&& zustellen) {
-        const int boxen = m.boxen, vorher = feldEreignisse_;
+        const int boxen = m->boxen, vorher = feldEreignisse_;
         gesehen_ = 0;
+        nachgedrueckt_ = false;
         antwort_.start();
         zustellen();
         antwort_.stop();
         if (!fuersFeld && feldEreignisse_ != vorher)
             return QStringLiteral("routing: %1 reached the field's handlers").arg(was);
-        if (m.boxen - boxen != gesehen_)
+        if (m->boxen - boxen != gesehen_)
             return QStringLiteral("message: the rules call for %1 full-table message(s), %2 opened")
-                .arg(m.boxen - boxen)
+                .arg(m->boxen - boxen)
                 .arg(gesehen_);
         return {};
     }
@@ -463,10 +391,22 @@ private:
         if (!box) return;
         antwort_.stop();
         ++gesehen_;
-        for (std::int32_t i = 0; i < aktuell_->boxTicks; ++i)
+        for (std::int32_t i = 0; i < aktuell_->boxTicks; ++i) {
             form->TimerAlfaZaehlerTimer();
-        m.alfa = Wrap32(static_cast<std::int64_t>(m.alfa) + aktuell_->boxTicks);
+            m->Tick();
+        }
         QTest::keyClick(box, aktuell_->boxEsc ? Qt::Key_Escape : Qt::Key_Enter);
+        if (aktuell_->boxNachdruck && !nachgedrueckt_) {
+            // Still inside the closing box's exec(): the press's message must
+            // wait for it and then show, answered like the first.
+            nachgedrueckt_ = true;
+            const Qt::MouseButton b =
+                aktuell_->knopf == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton;
+            const QPoint p(aktuell_->x, aktuell_->y);
+            antwort_.start();
+            QTest::mousePress(form->Feld, b, {}, p);
+            QTest::mouseRelease(form->Feld, b, {}, p);
+        }
     }
 
     bool eventFilter(QObject* o, QEvent* ev) override {
@@ -479,22 +419,24 @@ private:
             const auto x = static_cast<std::int32_t>(std::floor(me->position().x()));
             const auto y = static_cast<std::int32_t>(std::floor(me->position().y()));
             if (t == QEvent::MouseMove)
-                m.bewegt(x, y);
+                m->Bewegt(x, y);
             else if (t == QEvent::MouseButtonRelease)
-                m.losgelassen(x, y);
+                m->Losgelassen(me->button(), x, y);
             else
-                m.gedrueckt(me->button(), x, y);
+                m->Gedrueckt(me->button(), x, y);
         }
         return QObject::eventFilter(o, ev);
     }
 
     QString Pruefen() {
+        const TZustand& w = form->Zustand();
+        const TZustand& r = *m->z;
         // Invariants, whatever the events were.
-        if (!Bilder.Angelegt()) return QStringLiteral("invariant: the table holds no entries");
+        if (!w.Bilder.Angelegt()) return QStringLiteral("invariant: the table holds no entries");
         std::array<const TZeigerBild*, MaxZeiger> objekte{};
         std::int32_t gesetzt = 0;
         for (std::int32_t k = 1; k <= MaxZeiger; ++k) {
-            const TZeigerBild* b = Bilder.Eintrag(k);
+            const TZeigerBild* b = w.Bilder.Eintrag(k);
             if (!b) return QStringLiteral("invariant: slot %1 is empty").arg(k);
             objekte[static_cast<std::size_t>(k - 1)] = b;
             if (b->Art != zaQuelle && b->Art != zaZiel && b->Art != zaFrei)
@@ -509,61 +451,67 @@ private:
         std::sort(objekte.begin(), objekte.end());
         if (std::adjacent_find(objekte.begin(), objekte.end()) != objekte.end())
             return QStringLiteral("invariant: two slots hold the same entry");
-        if (Lambda < 100 || Lambda > 1000)
-            return QStringLiteral("invariant: Lambda %1").arg(Lambda);
-        if (form->Tag < 0 || form->Tag > MaxZeiger)
-            return QStringLiteral("invariant: Tag %1").arg(form->Tag);
-        if (form->AktIndex < -1 || form->AktIndex > MaxZeiger)
-            return QStringLiteral("invariant: AktIndex %1").arg(form->AktIndex);
-        if (static_cast<int>(form->Modus) > static_cast<int>(mdLosgelassen))
-            return QStringLiteral("invariant: Modus %1").arg(static_cast<int>(form->Modus));
-        if (form->Modus == mdZiehen && !(gehalten & Qt::LeftButton))
+        if (w.Lambda < 100 || w.Lambda > 1000)
+            return QStringLiteral("invariant: Lambda %1").arg(w.Lambda);
+        if (w.Tag < 0 || w.Tag > MaxZeiger) return QStringLiteral("invariant: Tag %1").arg(w.Tag);
+        if (w.AktIndex < -1 || w.AktIndex > MaxZeiger)
+            return QStringLiteral("invariant: AktIndex %1").arg(w.AktIndex);
+        if (static_cast<int>(w.Modus) > static_cast<int>(mdLosgelassen))
+            return QStringLiteral("invariant: Modus %1").arg(static_cast<int>(w.Modus));
+        if (w.Modus == mdZiehen && !(gehalten & Qt::LeftButton))
             return QStringLiteral("invariant: dragging without the left button held");
 
-        // The model.
+        // The rules.
         for (std::int32_t k = 1; k <= MaxZeiger; ++k) {
-            ModellEintrag& s = m[k];
-            const TZeigerBild& b = Bilder[k];
-            if (b.Art != s.art || !(b.Ort == s.ort))
-                return QStringLiteral("model: slot %1 holds %2 at %3,%4, the rules say %5 at %6,%7")
+            const TZeigerBild& s = r.Bilder[k];
+            const TZeigerBild& b = w.Bilder[k];
+            if (b.Art != s.Art || !(b.Ort == s.Ort) || b.AltWinkel != s.AltWinkel)
+                return QStringLiteral("rules: slot %1 holds %2 at %3,%4 (angle %5), the rules "
+                                      "say %6 at %7,%8 (angle %9)")
                     .arg(k)
                     .arg(int(b.Art))
                     .arg(b.Ort.X)
                     .arg(b.Ort.Y)
-                    .arg(int(s.art))
-                    .arg(s.ort.X)
-                    .arg(s.ort.Y);
-            if (!s.objekt) s.objekt = &b;
-            if (s.objekt != &b)
-                return QStringLiteral(
-                           "model: slot %1 holds another entry object than the rules say")
-                    .arg(k);
+                    .arg(b.AltWinkel)
+                    .arg(int(s.Art))
+                    .arg(s.Ort.X)
+                    .arg(s.Ort.Y)
+                    .arg(s.AltWinkel);
         }
         const auto ungleich = [](const char* was, auto ist, auto soll) {
-            return QStringLiteral("model: %1 is %2, the rules say %3").arg(was).arg(ist).arg(soll);
+            return QStringLiteral("rules: %1 is %2, the rules say %3").arg(was).arg(ist).arg(soll);
         };
-        if (form->Tag != m.tag) return ungleich("Tag", form->Tag, m.tag);
-        if (form->Modus != m.modus)
-            return ungleich("Modus", ModusName(form->Modus), ModusName(m.modus));
-        if (form->AktIndex != m.aktIndex) return ungleich("AktIndex", form->AktIndex, m.aktIndex);
-        if (form->MausX != m.mausX || form->MausY != m.mausY)
-            return ungleich("MausX,MausY",
-                            QStringLiteral("%1,%2").arg(form->MausX).arg(form->MausY),
-                            QStringLiteral("%1,%2").arg(m.mausX).arg(m.mausY));
-        if (Lambda != m.lambda) return ungleich("Lambda", Lambda, m.lambda);
-        if (Alfa != m.alfa) return ungleich("Alfa", Alfa, m.alfa);
-        if (GitterFarbe != (m.gitter ? clSilver : clWhite))
-            return ungleich("GitterFarbe", GitterFarbe, m.gitter);
-        if (form->TimerAlfaZaehler->isActive() != m.laeuft)
-            return ungleich("the timer's running", form->TimerAlfaZaehler->isActive(), m.laeuft);
-        if (form->ScrBarLambda->isHidden() == m.scrollSichtbar)
+        if (w.Tag != r.Tag) return ungleich("Tag", w.Tag, r.Tag);
+        if (w.Modus != r.Modus) return ungleich("Modus", ModusName(w.Modus), ModusName(r.Modus));
+        if (w.AktIndex != r.AktIndex) return ungleich("AktIndex", w.AktIndex, r.AktIndex);
+        if (w.MausX != r.MausX || w.MausY != r.MausY)
+            return ungleich("MausX,MausY", QStringLiteral("%1,%2").arg(w.MausX).arg(w.MausY),
+                            QStringLiteral("%1,%2").arg(r.MausX).arg(r.MausY));
+        if (w.Lambda != r.Lambda) return ungleich("Lambda", w.Lambda, r.Lambda);
+        if (w.Alfa != r.Alfa) return ungleich("Alfa", w.Alfa, r.Alfa);
+        if (w.GitterFarbe != r.GitterFarbe)
+            return ungleich("GitterFarbe", w.GitterFarbe, r.GitterFarbe);
+        if (form->TimerAlfaZaehler->isActive() != r.TimerAlfaZaehler.Enabled)
+            return ungleich("the timer's running", form->TimerAlfaZaehler->isActive(),
+                            r.TimerAlfaZaehler.Enabled);
+        if (form->ScrBarLambda->isHidden() == r.ScrBarLambda.Visible)
             return ungleich("the scroll bar's visibility", !form->ScrBarLambda->isHidden(),
-                            m.scrollSichtbar);
-        if (form->MemoInfo->isHidden() == m.memoSichtbar)
-            return ungleich("the memo's visibility", !form->MemoInfo->isHidden(), m.memoSichtbar);
-        const Qt::CursorShape cursor = m.tag != 0 ? Qt::CrossCursor : Qt::ArrowCursor;
-        if (form->Feld->cursor().shape() != cursor)
-            return ungleich("the cursor", form->Feld->cursor().shape(), cursor);
+                            r.ScrBarLambda.Visible);
+        if (form->MemoInfo->isHidden() == r.MemoInfo.Visible)
+            return ungleich("the memo's visibility", !form->MemoInfo->isHidden(),
+                            r.MemoInfo.Visible);
+        if (form->Feld->cursor().shape() != m->cursor)
+            return ungleich("the cursor", form->Feld->cursor().shape(), m->cursor);
+        // The picture, now and then: the same rules draw the same pixels.
+        if (++ereignisse_ % 64 == 0) {
+            const TCanvas& a = form->Canvas();
+            const TCanvas& b = m->flaeche->Canvas();
+            const std::size_t n =
+                static_cast<std::size_t>(a.Breite()) * static_cast<std::size_t>(a.Hoehe());
+            if (a.Breite() != b.Breite() || a.Hoehe() != b.Hoehe() ||
+                !std::equal(a.Daten(), a.Daten() + n, b.Daten()))
+                return QStringLiteral("picture: the window's canvas differs from the rules'");
+        }
         return {};
     }
 };
@@ -615,9 +563,10 @@ public:
                 e.art = EArt::Druecken;
                 e.boxTicks = Zahl(0, 3);
                 e.boxEsc = Zahl(0, 1) == 1;
+                e.boxNachdruck = Zahl(0, 3) == 0;
             }
             e.knopf = b;
-            Ort(l, e, e.art == EArt::Druecken && FreierPlatz() < 1);
+            Ort(l, e, e.art == EArt::Druecken && f.Zustand().Bilder.FreierPlatz() < 1);
         } else if (!frei && r < 60) {
             e.art = EArt::Loslassen;
             for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
@@ -650,9 +599,10 @@ private:
             p = {Zahl(0, w - 1), Zahl(0, h - 1)};
         } else if (r < 60) {
             std::int32_t n = 0;
-            while (n < MaxZeiger && IstGesetzt(Bilder[n + 1]))
+            const TBildTabelle& bilder = l.form->Zustand().Bilder;
+            while (n < MaxZeiger && IstGesetzt(bilder[n + 1]))
                 ++n;
-            const TPoint o = Bilder[Zahl(1, std::min(MaxZeiger, n + 1))].Ort;
+            const TPoint o = bilder[Zahl(1, std::min(MaxZeiger, n + 1))].Ort;
             p = {static_cast<int>(Wrap32(static_cast<std::int64_t>(o.X) + Zahl(-6, 6))),
                  static_cast<int>(Wrap32(static_cast<std::int64_t>(o.Y) + Zahl(-6, 6)))};
         } else if (r < 78) {
@@ -775,12 +725,12 @@ private slots:
         for (std::int64_t i = 0; i < anzahl && fehler.isEmpty(); ++i) {
             folge.push_back(erzeuger.Naechstes(l));
             ++arten[static_cast<std::size_t>(folge.back().art)];
-            const int vorher = l.m.boxen;
+            const int vorher = l.m->boxen;
             fehler = l.Ausfuehren(folge.back());
-            boxen += l.m.boxen - vorher;
+            boxen += l.m->boxen - vorher;
         }
         std::int32_t gesetzt = 0;
-        while (gesetzt < MaxZeiger && IstGesetzt(Bilder[gesetzt + 1]))
+        while (gesetzt < MaxZeiger && IstGesetzt(l.form->Zustand().Bilder[gesetzt + 1]))
             ++gesetzt;
         qInfo("random user: seed %llu, %zu events in %.1f s (moves %d, presses %d, releases %d, "
               "ticks %d, "

@@ -1,0 +1,54 @@
+#include "web/TWebFeld.h"
+
+#include "regeln/Texte.h"
+
+using namespace ifeld;
+
+void TWebFeld::Groesse(std::int32_t breite, std::int32_t hoehe, std::int32_t aussenBreite,
+                       std::int32_t aussenHoehe) {
+    const TCanvas& c = flaeche_.Canvas();
+    if (breite == c.Breite() && hoehe == c.Hoehe() && flaeche_.Width() == aussenBreite &&
+        flaeche_.Height() == aussenHoehe)
+        return;
+    const bool neu = breite != c.Breite() || hoehe != c.Hoehe();
+    // The menu bar and whatever else lies around the field make the frame.
+    flaeche_.Groesse(breite, hoehe, aussenBreite - breite, aussenHoehe - hoehe);
+    // A new size damages all: the next Darstellen copies all.
+    if (neu)
+        rgba_.assign(static_cast<std::size_t>(c.Breite()) * static_cast<std::size_t>(c.Hoehe()), 0);
+}
+
+const std::vector<TRect>& TWebFeld::Darstellen() {
+    TCanvas& canvas = flaeche_.Canvas();
+    rechtecke_ = canvas.SchadenNehmen();
+    const auto breite = static_cast<std::size_t>(canvas.Breite());
+    for (const TRect& r : rechtecke_)
+        for (std::int32_t y = r.Top; y < r.Bottom; ++y) {
+            const std::uint32_t* von = canvas.Zeile(y);
+            std::uint32_t* nach = rgba_.data() + static_cast<std::size_t>(y) * breite;
+            for (std::int32_t x = r.Left; x < r.Right; ++x) {
+                // 0xAARRGGBB to the bytes R, G, B, A: in little-endian memory
+                // the word 0xAABBGGRR.
+                const std::uint32_t p = von[x];
+                nach[x] = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+            }
+        }
+    return rechtecke_;
+}
+
+std::int32_t TWebFeld::Kodiert(const TAuftrag& a) {
+    std::int32_t k = 0;
+    if (a.Praesentieren) k |= abPraesentieren;
+    if (a.Meldung) k |= abMeldung;
+    if (a.Cursor) k |= abCursor | (*a.Cursor == crCross ? abFadenkreuz : 0);
+    if (a.Timer) k |= abTimer | (*a.Timer ? abTimerAn : 0);
+    if (a.ScrBarLambda) k |= abScrBar | (*a.ScrBarLambda ? abScrBarSichtbar : 0);
+    if (a.MemoInfo) k |= abMemo | (*a.MemoInfo ? abMemoSichtbar : 0);
+    if (a.Schliessen) k |= abSchliessen;
+    return k;
+}
+
+const std::string& TWebFeld::Meldungstext() {
+    if (meldung_.empty()) meldung_ = Kapazitaetsmeldung();
+    return meldung_;
+}

@@ -1,0 +1,384 @@
+// The program's rules without any front end: the mouse table, the menu
+// commands, the wavelength, the controls, and what each call asks of the
+// front end.
+
+#include "regeln/Regeln.h"
+#include "picture/TBildFlaeche.h"
+#include "picture/Zeichnen.h"
+#include "regeln/Texte.h"
+#include "support/AsciiBild.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace ifeld {
+namespace {
+
+// A field of 640 x 480 canvas pixels in a window with a 16 x 39 frame,
+// initialised as at the first activation.
+class RegelnTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const TAuftrag a = Aktivierung(z);
+        ASSERT_EQ(a.Timer, true);
+        SteuerelementeAnordnen(z, form, {30, 10, 543, 30}, {69, 69, 454, 415});
+    }
+
+    // Runs "m x y" (move), "pl x y" / "rl x y" (press / release of the l(eft),
+    // r(ight) or m(iddle) button), separated by ';'. Returns the last answer.
+    TAuftrag Abspielen(const std::string& folge) {
+        std::istringstream s(folge);
+        std::string schritt;
+        TAuftrag a;
+        while (std::getline(s, schritt, ';')) {
+            std::istringstream t(schritt);
+            std::string was;
+            std::int32_t x = 0, y = 0;
+            t >> was >> x >> y;
+            if (was == "m") {
+                a = FormMouseMove(z, form, x, y);
+                continue;
+            }
+            const TMouseButton b = was[1] == 'l' ? mbLeft : was[1] == 'r' ? mbRight : mbMiddle;
+            a = was[0] == 'p' ? FormMouseDown(z, form, b, x, y) : FormMouseUp(z, form, b, x, y);
+        }
+        return a;
+    }
+    // The placed entries: "Q300,200 Z500,300".
+    std::string Tabelle() const {
+        std::ostringstream t;
+        for (std::int32_t k = 1; k <= MaxZeiger && IstGesetzt(z.Bilder[k]); ++k)
+            t << (k > 1 ? " " : "") << (IstQuelle(z.Bilder[k]) ? 'Q' : 'Z') << z.Bilder[k].Ort.X
+              << ',' << z.Bilder[k].Ort.Y;
+        return t.str();
+    }
+    TColor Farbe(std::int32_t x, std::int32_t y) { return form.Canvas().FarbeBei(x, y); }
+
+    std::unique_ptr<TZustand> zustand = std::make_unique<TZustand>();
+    TZustand& z = *zustand;
+    TBildFlaeche form{640, 480, 16, 39};
+};
+
+const char* Name(TModus m) {
+    static constexpr const char* namen[] = {"mdQuelle", "mdZiel", "mdLoeschen", "mdZiehen",
+                                            "mdLosgelassen"};
+    return namen[static_cast<int>(m)];
+}
+
+struct MausFall {
+    const char* name;
+    const char* folge;
+    const char* tabelle;
+    const char* modus;
+    std::int32_t tag;
+};
+
+const MausFall MausFaelle[] = {
+    {"LeftPressPlacesASource", "m 300 200; pl 300 200; rl 300 200", "Q300,200", "mdQuelle", 0},
+    {"RightPressPlacesATarget", "pl 300 200; rl 300 200; m 500 300; pr 500 300; rr 500 300",
+     "Q300,200 Z500,300", "mdZiel", 0},
+    {"HoverMarksTheEntry", "pl 300 200; rl 300 200; m 303 203", "Q300,200", "mdQuelle", 1},
+    {"HoverAtDistanceFiveMarksNothing", "pl 300 200; rl 300 200; m 303 204", "Q300,200", "mdQuelle",
+     0},
+    {"DragAndRelease", "pl 300 200; rl 300 200; m 302 201; pl 302 201; m 350 220; rl 400 250",
+     "Q400,250", "mdLosgelassen", 1},
+    {"AfterADragTheNextMoveMarksAgain",
+     "pl 300 200; rl 300 200; m 302 201; pl 302 201; rl 400 250; m 420 251", "Q400,250",
+     "mdLosgelassen", 0},
+    {"DragReleasedOutsideTheField",
+     "pl 300 200; rl 300 200; m 302 201; pl 302 201; m -30 -40; rl -30 -40", "Q-30,-40",
+     "mdLosgelassen", 1},
+    {"RightPressOnAnEntryDeletesIt",
+     "pl 300 200; rl 300 200; pr 500 300; rr 500 300; m 301 199; pr 301 199; rr 301 199",
+     "Z500,300", "mdLoeschen", 0},
+    {"RightPressDuringADragDeletesTheDraggedEntry",
+     "pl 300 200; rl 300 200; m 302 201; pl 302 201; m 320 220; pr 320 220; rr 320 220; m 330 "
+     "230; rl 320 220",
+     "", "mdLoeschen", 0},
+    {"MiddlePressOnlyErases", "pl 300 200; rl 300 200; m 302 201; pm 302 201; rm 302 201",
+     "Q300,200", "mdQuelle", 1},
+    {"ReleaseWithoutADragOnlyErases", "pl 300 200; rl 300 200; rl 600 400", "Q300,200", "mdQuelle",
+     0},
+    // The entry that moved into the deleted slot lies elsewhere: a second
+    // press without a move finds nothing marked and places a target.
+    {"SecondRightPressWithoutAMoveDeletesNothingElse",
+     "pl 300 200; rl 300 200; pl 500 300; rl 500 300; m 300 200; pr 300 200; rr 300 200; pr 300 "
+     "200; rr 300 200",
+     "Q500,300 Z300,200", "mdZiel", 0},
+    // Free entries rest at the origin: the pointer there marks one, a left
+    // press drags it (nothing is drawn for it) and a right press deletes it.
+    {"AFreeEntryAtTheOriginIsDraggedUnseen", "m 2 2; pl 2 2; m 50 50; rl 60 60", "",
+     "mdLosgelassen", 1},
+    {"AFreeEntryAtTheOriginIsDeleted", "m 2 2; pr 2 2; rr 2 2", "", "mdLoeschen", 1},
+};
+
+class MausTabelle : public RegelnTest, public ::testing::WithParamInterface<MausFall> {};
+
+TEST_P(MausTabelle, EndsInTheStateTheTableGives) {
+    const MausFall& f = GetParam();
+    Abspielen(f.folge);
+    EXPECT_EQ(Tabelle(), f.tabelle);
+    EXPECT_STREQ(Name(z.Modus), f.modus);
+    EXPECT_EQ(z.Tag, f.tag);
+    for (std::int32_t k = 1; k <= MaxZeiger; ++k)
+        EXPECT_EQ(z.Bilder[k].Radius, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folgen, MausTabelle, ::testing::ValuesIn(MausFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RegelnTest, PressesAndMovesRecordWhereThePointerOrTheMarkedEntryIs) {
+    Abspielen("m 300 200; pl 300 200; rl 300 200");
+    EXPECT_EQ(z.AktIndex, 1);
+    EXPECT_EQ(z.MausX, 300);
+    Abspielen("m 302 203; pl 302 203");
+    // A press on an entry takes the entry's position, not the pointer's.
+    EXPECT_EQ(z.AktIndex, 1);
+    EXPECT_EQ(z.MausX, 300);
+    EXPECT_EQ(z.MausY, 200);
+    Abspielen("m 410 260");
+    EXPECT_EQ(z.MausX, 410);
+    EXPECT_EQ(z.MausY, 260);
+}
+
+TEST_F(RegelnTest, CursorFollowsTheMarkAndPressesAskToPresent) {
+    EXPECT_EQ(Abspielen("m 300 200").Cursor, crArrow);
+    const TAuftrag druck = Abspielen("pl 300 200");
+    EXPECT_TRUE(druck.Praesentieren);
+    EXPECT_FALSE(druck.Meldung);
+    EXPECT_FALSE(druck.Cursor.has_value());
+    EXPECT_TRUE(Abspielen("rl 300 200").Praesentieren);
+    EXPECT_EQ(Abspielen("m 301 201").Cursor, crCross);
+    // After a deletion the mark is what lies under the pointer now.
+    EXPECT_EQ(Abspielen("pr 301 201").Cursor, crArrow);
+    // A drag asks for no cursor; its moves erase and ask to present.
+    Abspielen("rr 301 201; pl 100 100; rl 100 100; m 101 100; pl 101 100");
+    const TAuftrag zug = Abspielen("m 150 150");
+    EXPECT_TRUE(zug.Praesentieren);
+    EXPECT_FALSE(zug.Cursor.has_value());
+}
+
+TEST_F(RegelnTest, PressesOnlyEraseTheNextTickDraws) {
+    TimerAlfaZaehlerTimer(z, form);
+    Abspielen("m 300 200; pl 300 200");
+    EXPECT_EQ(Farbe(300, 200), clWhite);
+    TimerAlfaZaehlerTimer(z, form);
+    EXPECT_EQ(Farbe(300, 200), clRed);
+    // A drag erases the entry at once; the next tick draws it at its new place.
+    Abspielen("rl 300 200; m 301 201; pl 301 201; m 350 260");
+    EXPECT_EQ(Farbe(300, 200), clWhite);
+    EXPECT_EQ(Farbe(350, 260), clWhite);
+    TimerAlfaZaehlerTimer(z, form);
+    EXPECT_EQ(Farbe(350, 260), clRed);
+}
+
+TEST_F(RegelnTest, AFullTableAsksForTheMessageAndChangesNothing) {
+    for (std::int32_t i = 0; i < MaxZeiger; ++i)
+        Abspielen("m " + std::to_string(20 + (i % 20) * 25) + " " +
+                  std::to_string(40 + (i / 20) * 60) +
+                  (i % 2 ? "; pl 0 0; rl 0 0" : "; pr 0 0; rr 0 0"));
+    ASSERT_EQ(z.Bilder.FreierPlatz(), -1);
+    const std::string vorher = Tabelle();
+    Abspielen("m 590 390");
+    const TAuftrag a = Abspielen("pl 590 390");
+    EXPECT_TRUE(a.Meldung);
+    EXPECT_TRUE(a.Praesentieren);
+    EXPECT_EQ(z.AktIndex, -1);
+    EXPECT_STREQ(Name(z.Modus), "mdQuelle");
+    EXPECT_EQ(Tabelle(), vorher);
+    EXPECT_FALSE(Abspielen("rl 590 390").Meldung);
+    EXPECT_EQ(Kapazitaetsmeldung(), "nicht mehr als 100 Zeiger!");
+}
+
+TEST(RegelnVorDemStart, TheMouseChangesNothingAndNothingIsDrawn) {
+    const auto z = std::make_unique<TZustand>();
+    TBildFlaeche form(100, 80);
+    for (const TAuftrag& a :
+         {FormMouseMove(*z, form, 2, 2), FormMouseDown(*z, form, mbLeft, 2, 2),
+          FormMouseUp(*z, form, mbLeft, 2, 2), FormMouseDown(*z, form, mbRight, 50, 50)}) {
+        EXPECT_FALSE(a.Praesentieren);
+        EXPECT_FALSE(a.Cursor.has_value());
+    }
+    EXPECT_FALSE(z->Bilder.Angelegt());
+    EXPECT_EQ(z->Tag, 0);
+    EXPECT_EQ(z->Modus, mdQuelle);
+    EXPECT_EQ(z->AktIndex, 0);
+    EXPECT_TRUE(form.Canvas().Unversehrt() ||
+                test::AsciiBild(form.Canvas()).find_first_not_of(".\n") == std::string::npos);
+}
+
+TEST_F(RegelnTest, ActivationInitialisesOnceAndLaterActivationsChangeNothing) {
+    EXPECT_EQ(z.Lambda, 100);
+    EXPECT_EQ(z.Alfa, 0);
+    EXPECT_EQ(z.GitterFarbe, clSilver);
+    EXPECT_EQ(z.Bilder.FreierPlatz(), 1);
+    EXPECT_TRUE(z.TimerAlfaZaehler.Enabled);
+    Abspielen("pl 300 200");
+    TimerAlfaZaehlerTimer(z, form);
+    const TAuftrag a = Aktivierung(z);
+    EXPECT_FALSE(a.Timer.has_value());
+    EXPECT_EQ(Tabelle(), "Q300,200");
+    EXPECT_EQ(z.Alfa, 1);
+}
+
+TEST_F(RegelnTest, NeuStartenResetsTheModelClearsAndKeepsTheRest) {
+    Abspielen("pl 520 200; rl 520 200; pr 520 330; rr 520 330; m 521 330");
+    MenuAnhaltenClick(z, form);
+    ScrBarLambdaScroll(z, form, 400);
+    WeiterClick(z, form);
+    for (int i = 0; i < 40; ++i)
+        TimerAlfaZaehlerTimer(z, form);
+    ASSERT_EQ(Farbe(520, 200), clRed);
+    MenGitAusClick(z);
+    MenuInfoClick(z, form);
+
+    const TAuftrag a = MenuNeuClick(z, form);
+    EXPECT_FALSE(a.Timer.has_value()); // running already: neither restarted nor delayed
+    EXPECT_TRUE(a.Praesentieren);
+    EXPECT_EQ(z.Alfa, 0);
+    EXPECT_EQ(z.Lambda, 100);
+    EXPECT_EQ(z.GitterFarbe, clSilver);
+    EXPECT_EQ(z.Bilder.FreierPlatz(), 1);
+    // The mouse state, the mark and the controls stay as they were.
+    EXPECT_EQ(z.Tag, 2);
+    EXPECT_EQ(z.Modus, mdZiel);
+    EXPECT_TRUE(z.MemoInfo.Visible);
+    // Cleared: white, outlined along the top and left in the colour the last
+    // stroke left (green: the target was drawn last); the memo untouched.
+    EXPECT_EQ(Farbe(520, 200), clWhite);
+    EXPECT_EQ(Farbe(25, 300), clWhite);
+    EXPECT_EQ(Farbe(0, 300), clGreen);
+    EXPECT_EQ(Farbe(300, 0), clGreen);
+    EXPECT_EQ(Farbe(100, 300), clSilver); // under the memo: the grid of spacing 400
+}
+
+TEST_F(RegelnTest, PauseStopsTheTimerAndShowsTheScrollBarContinueClears) {
+    TimerAlfaZaehlerTimer(z, form);
+    const TAuftrag halt = MenuAnhaltenClick(z, form);
+    EXPECT_EQ(halt.Timer, false);
+    EXPECT_EQ(halt.ScrBarLambda, true);
+    EXPECT_FALSE(z.TimerAlfaZaehler.Enabled);
+    // Again: nothing more to do.
+    const TAuftrag nochmal = MenuAnhaltenClick(z, form);
+    EXPECT_FALSE(nochmal.Timer.has_value());
+    EXPECT_FALSE(nochmal.ScrBarLambda.has_value());
+
+    ScrBarLambdaScroll(z, form, 400);
+    const TAuftrag weiter = WeiterClick(z, form);
+    EXPECT_EQ(weiter.Timer, true);
+    EXPECT_EQ(weiter.ScrBarLambda, false);
+    EXPECT_TRUE(weiter.Praesentieren);
+    for (std::int32_t y = 1; y < 400; ++y)
+        ASSERT_EQ(Farbe(25, y), clWhite) << y;
+    TimerAlfaZaehlerTimer(z, form);
+    EXPECT_EQ(Farbe(100, 300), clSilver);
+    EXPECT_EQ(Farbe(25, 300), clWhite);
+    // "Weiter" on a running animation neither restarts nor delays it.
+    EXPECT_FALSE(WeiterClick(z, form).Timer.has_value());
+}
+
+struct ScrollFall {
+    const char* name;
+    bool laeuft;
+    std::int32_t position;
+    std::int32_t lambda;
+    bool geloescht;
+};
+
+class Wellenlaenge : public RegelnTest, public ::testing::WithParamInterface<ScrollFall> {};
+
+TEST_P(Wellenlaenge, EveryNotificationSetsLambdaWithinTheBarsRange) {
+    const ScrollFall& f = GetParam();
+    TimerAlfaZaehlerTimer(z, form);
+    if (!f.laeuft) MenuAnhaltenClick(z, form);
+    ASSERT_EQ(Farbe(25, 300), clSilver);
+    const TAuftrag a = ScrBarLambdaScroll(z, form, f.position);
+    EXPECT_EQ(z.Lambda, f.lambda);
+    EXPECT_EQ(a.Praesentieren, f.geloescht);
+    EXPECT_EQ(Farbe(25, 300), f.geloescht ? clWhite : clSilver);
+}
+
+// While the animation runs a new wavelength clears the field: the erase half
+// of the next pass could not remove the old grid and chains.
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Wellenlaenge,
+    ::testing::Values(ScrollFall{"PausedChange", false, 400, 400, false},
+                      ScrollFall{"PausedAtTheLowerEnd", false, 100, 100, false},
+                      ScrollFall{"RunningChangeClears", true, 101, 101, true},
+                      ScrollFall{"RunningSameValueKeepsThePicture", true, 100, 100, false},
+                      ScrollFall{"BelowTheRangeHeldAt100", false, 7, 100, false},
+                      ScrollFall{"AboveTheRangeHeldAt1000", true, 5000, 1000, true},
+                      ScrollFall{"NegativeHeldAt100", false, -2147483647 - 1, 100, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RegelnTest, GridSwitchTakesEffectAtTheNextPass) {
+    TimerAlfaZaehlerTimer(z, form);
+    MenGitAusClick(z);
+    EXPECT_EQ(z.GitterFarbe, clWhite);
+    EXPECT_EQ(Farbe(25, 300), clSilver);
+    TimerAlfaZaehlerTimer(z, form);
+    EXPECT_EQ(Farbe(25, 300), clWhite);
+    MenGitEinClick(z);
+    TimerAlfaZaehlerTimer(z, form);
+    EXPECT_EQ(Farbe(25, 300), clSilver);
+}
+
+TEST_F(RegelnTest, NothingIsDrawnUnderTheMemoAndHidingItUncoversWhite) {
+    TimerAlfaZaehlerTimer(z, form);
+    ASSERT_EQ(Farbe(125, 200), clSilver);
+    const TAuftrag zeigen = MenuInfoClick(z, form);
+    EXPECT_EQ(zeigen.MemoInfo, true);
+    EXPECT_FALSE(zeigen.Timer.has_value()); // the animation goes on
+    Abspielen("pl 260 240; rl 260 240");
+    MenGitAusClick(z);
+    TimerAlfaZaehlerTimer(z, form);
+    // The white grid and the source stayed off the memo's area.
+    EXPECT_EQ(Farbe(125, 200), clSilver);
+    EXPECT_EQ(Farbe(260, 240), clWhite);
+    EXPECT_EQ(Farbe(270, 240), clWhite);
+    EXPECT_EQ(Farbe(125, 420), clWhite); // below the memo the white grid ran
+
+    const TAuftrag verbergen = MemoInfoClick(z, form);
+    EXPECT_EQ(verbergen.MemoInfo, false);
+    EXPECT_TRUE(verbergen.Praesentieren);
+    EXPECT_EQ(Farbe(125, 200), clWhite);
+    TimerAlfaZaehlerTimer(z, form);
+    EXPECT_EQ(Farbe(260, 240), clRed);
+    EXPECT_FALSE(MemoInfoClick(z, form).MemoInfo.has_value());
+}
+
+TEST_F(RegelnTest, QuitAsksToClose) {
+    EXPECT_TRUE(MenAufhoerenClick(z).Schliessen);
+    EXPECT_FALSE(MenGitEinClick(z).Schliessen);
+}
+
+TEST(ZweiFelder, LiveSideBySideAndDrawTheirOwnPictures) {
+    const auto a = std::make_unique<TZustand>(), b = std::make_unique<TZustand>();
+    TBildFlaeche fa(200, 150), fb(200, 150);
+    Aktivierung(*a);
+    Aktivierung(*b);
+    MenuAnhaltenClick(*b, fb);
+    ScrBarLambdaScroll(*b, fb, 140);
+    FormMouseDown(*a, fa, mbLeft, 60, 60);
+    FormMouseDown(*b, fb, mbRight, 120, 90);
+    for (int i = 0; i < 5; ++i) {
+        TimerAlfaZaehlerTimer(*a, fa);
+        TimerAlfaZaehlerTimer(*b, fb);
+    }
+    EXPECT_EQ(a->Lambda, 100);
+    EXPECT_EQ(b->Lambda, 140);
+    EXPECT_EQ(a->Bilder[1].Art, zaQuelle);
+    EXPECT_EQ(b->Bilder[1].Art, zaZiel);
+    EXPECT_EQ(fa.Canvas().FarbeBei(60, 60), clRed);
+    EXPECT_EQ(fb.Canvas().FarbeBei(60, 60), clWhite);
+    EXPECT_EQ(fb.Canvas().FarbeBei(115, 90), clGreen);
+    EXPECT_EQ(fa.Canvas().FarbeBei(25, 10), clSilver);
+    EXPECT_EQ(fb.Canvas().FarbeBei(35, 10), clSilver); // spacing 140: first line at 35
+    EXPECT_EQ(fb.Canvas().FarbeBei(25, 10), clWhite);
+}
+
+} // namespace
+} // namespace ifeld

@@ -1,0 +1,99 @@
+#include "support/TSzene.h"
+
+#include "regeln/Regeln.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace ifeld::test {
+
+TSzene::TSzene(const std::string& pfad) {
+    std::ifstream datei(pfad);
+    if (!datei) {
+        fehler_ = "cannot read " + pfad;
+        return;
+    }
+    std::string zeile;
+    while (std::getline(datei, zeile)) {
+        zeile = zeile.substr(0, zeile.find('#'));
+        std::istringstream woerter(zeile);
+        std::vector<std::string> w;
+        for (std::string s; woerter >> s;)
+            w.push_back(s);
+        if (w.empty()) continue;
+        if (w[0] == "feld" && w.size() == 3) {
+            breite_ = std::stoi(w[1]);
+            hoehe_ = std::stoi(w[2]);
+        } else if (w[0] == "hash" && w.size() == 2) {
+            hash_ = w[1];
+        } else {
+            zeilen_.push_back(w);
+        }
+    }
+    if (breite_ <= 0 || hoehe_ <= 0 || hash_.empty()) fehler_ = pfad + ": no feld or hash line";
+}
+
+namespace {
+
+TMouseButton Knopf(const std::string& s) {
+    return s == "links" ? mbLeft : s == "rechts" ? mbRight : mbMiddle;
+}
+
+} // namespace
+
+void TSzene::Spielen(TZustand& z, TZeichenFlaeche& Form) const {
+    for (const auto& w : zeilen_) {
+        const auto zahl = [&](std::size_t i) { return std::stoi(w.at(i)); };
+        const std::string& was = w[0];
+        if (was == "aktivierung") {
+            Aktivierung(z);
+        } else if (was == "klick") {
+            const TMouseButton k = Knopf(w.at(1));
+            FormMouseMove(z, Form, zahl(2), zahl(3));
+            FormMouseDown(z, Form, k, zahl(2), zahl(3));
+            FormMouseUp(z, Form, k, zahl(2), zahl(3));
+        } else if (was == "ziehen") {
+            FormMouseMove(z, Form, zahl(1), zahl(2));
+            FormMouseDown(z, Form, mbLeft, zahl(1), zahl(2));
+            FormMouseMove(z, Form, zahl(3), zahl(4));
+            FormMouseUp(z, Form, mbLeft, zahl(3), zahl(4));
+        } else if (was == "ticks") {
+            for (int i = zahl(1); i > 0 && z.TimerAlfaZaehler.Enabled; --i)
+                TimerAlfaZaehlerTimer(z, Form);
+        } else if (was == "befehl") {
+            const std::string& b = w.at(1);
+            if (b == "Neu")
+                MenuNeuClick(z, Form);
+            else if (b == "Anhalten")
+                MenuAnhaltenClick(z, Form);
+            else if (b == "Weiter")
+                WeiterClick(z, Form);
+            else if (b == "GitEin")
+                MenGitEinClick(z);
+            else if (b == "GitAus")
+                MenGitAusClick(z);
+            else if (b == "Info")
+                MenuInfoClick(z, Form);
+            else if (b == "Aufhoeren")
+                MenAufhoerenClick(z);
+        }
+    }
+}
+
+std::string TSzene::PixelHash(const TCanvas& c) {
+    std::uint64_t h = 14695981039346656037u;
+    for (std::int32_t y = 0; y < c.Hoehe(); ++y)
+        for (std::int32_t x = 0; x < c.Breite(); ++x) {
+            const std::uint32_t p = c.PixelBei(x, y);
+            for (int i = 0; i < 4; ++i) {
+                h ^= (p >> (8 * i)) & 0xFFu;
+                h *= 1099511628211u;
+            }
+        }
+    char s[17];
+    std::snprintf(s, sizeof s, "%016llx", static_cast<unsigned long long>(h));
+    return s;
+}
+
+} // namespace ifeld::test

@@ -1,0 +1,252 @@
+// What the page's tests share: Debian's Chromium started headless with a
+// fresh profile, the page opened from its file, real mouse and keyboard input
+// through the DevTools protocol (puppeteer-core), and the field's pixels read
+// back from the canvas or from a screenshot.
+//
+// SEITE names the page (interferenzfeld.html); CHROMIUM the browser
+// (default /usr/bin/chromium).
+import puppeteer from 'puppeteer-core';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const hier = path.dirname(fileURLToPath(import.meta.url));
+export const Seite = process.env.SEITE;
+if (!Seite || !fs.existsSync(Seite)) throw new Error(`SEITE must name the built page, not "${Seite}"`);
+
+export const Rot = 0xff0000, Gruen = 0x008000, Silber = 0xc0c0c0, Weiss = 0xffffff;
+
+// The browser's screen has the device pixel ratio dpr: a real scale factor,
+// not an emulated one, whose canvas sizes in device pixels Chromium does not
+// report.
+export async function browserStarten({ dpr = 1 } = {}) {
+  const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'ifeld-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profil,
+    defaultViewport: null,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      `--force-device-scale-factor=${dpr}`],
+  });
+  browser.dpr = dpr;
+  const schliessen = browser.close.bind(browser);
+  browser.close = async () => {
+    await schliessen();
+    fs.rmSync(profil, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// The page in a new tab: viewport in CSS pixels at the browser's device
+// pixel ratio. With uhr 'test' the page's frames come only from schritt() below,
+// each at a time the test sets: requestAnimationFrame is the test's.
+export async function seiteOeffnen(browser, { breite = 900, hoehe = 620, uhr = 'echt' } = {}) {
+  const dpr = browser.dpr;
+  const page = await browser.newPage();
+  const fehler = [];
+  page.on('pageerror', (e) => fehler.push(e.message));
+  page.on('console', (m) => { if (m.type() === 'error') fehler.push(m.text()); });
+  // The viewport's size only; deviceScaleFactor 0 keeps the screen's.
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setDeviceMetricsOverride', { width: breite, height: hoehe, deviceScaleFactor: 0, mobile: false });
+  if (uhr === 'test') {
+    await page.evaluateOnNewDocument(() => {
+      window.__bilder = [];
+      window.__zeit = 0;
+      window.requestAnimationFrame = (f) => window.__bilder.push(f);
+    });
+  }
+  await page.goto(pathToFileURL(Seite).href);
+  await page.waitForFunction(() => {
+    const c = document.getElementById('feld');
+    return document.querySelector('#menu .oben') && c.width > 0 && c.height > 0;
+  });
+  const s = { page, fehler, dpr };
+  s.feld = await feldLage(s);
+  return s;
+}
+
+// The canvas: its size in device pixels, its origin in CSS pixels.
+export async function feldLage({ page }) {
+  return page.evaluate(() => {
+    const c = document.getElementById('feld');
+    const r = c.getBoundingClientRect();
+    return { breite: c.width, hoehe: c.height, links: r.left, oben: r.top, cssBreite: r.width, cssHoehe: r.height };
+  });
+}
+
+// With the test's clock: advances it by ms and runs the frames the page asked
+// for at that time.
+export async function schritt({ page }, ms) {
+  await page.evaluate((ms) => {
+    window.__zeit += ms;
+    const bilder = window.__bilder;
+    window.__bilder = [];
+    for (const f of bilder) f(window.__zeit);
+  }, ms);
+}
+
+// The CSS position of the middle of device pixel (x, y) of the field.
+function css(s, x, y) {
+  return [s.feld.links + (x + 0.5) / s.dpr, s.feld.oben + (y + 0.5) / s.dpr];
+}
+
+const Knopf = { links: 'left', rechts: 'right', mitte: 'middle' };
+
+export async function bewegen(s, x, y) {
+  await s.page.mouse.move(...css(s, x, y));
+}
+export async function druecken(s, knopf = 'links') {
+  await s.page.mouse.down({ button: Knopf[knopf] });
+}
+export async function loslassen(s, knopf = 'links') {
+  await s.page.mouse.up({ button: Knopf[knopf] });
+}
+// A move to device pixel (x, y) of the field, press and release there.
+export async function klick(s, x, y, knopf = 'links') {
+  await bewegen(s, x, y);
+  await druecken(s, knopf);
+  await loslassen(s, knopf);
+}
+export async function ziehen(s, x0, y0, x1, y1) {
+  await bewegen(s, x0, y0);
+  await druecken(s);
+  await bewegen(s, x1, y1);
+  await loslassen(s);
+}
+
+// The field's pixels as 0xRRGGBB, row by row, read back from the canvas.
+export async function feldPixel({ page }) {
+  const daten = await page.evaluate(() => {
+    const c = document.getElementById('feld');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height);
+    let s = '';
+    for (let i = 0; i < d.data.length; i += 0x8000)
+      s += String.fromCharCode.apply(null, d.data.subarray(i, i + 0x8000));
+    return { breite: c.width, hoehe: c.height, rgba: btoa(s) };
+  });
+  return pixelAusRgba(daten.breite, daten.hoehe, Buffer.from(daten.rgba, 'base64'));
+}
+
+function pixelAusRgba(breite, hoehe, rgba) {
+  const p = new Uint32Array(breite * hoehe);
+  for (let i = 0; i < p.length; ++i) p[i] = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
+  return { breite, hoehe, p, bei: (x, y) => p[y * breite + x] };
+}
+
+// FNV-1a (64 bits) over the pixels as 0xFFRRGGBB, little-endian: the hash of
+// the scene script (tests/support/TSzene.h).
+export function pixelHash({ p }) {
+  let h = 0xcbf29ce484222325n;
+  const prim = 0x100000001b3n, maske = (1n << 64n) - 1n;
+  for (const v of p) {
+    const w = (v | 0xff000000) >>> 0;
+    for (let i = 0; i < 4; ++i) {
+      h ^= BigInt((w >>> (8 * i)) & 0xff);
+      h = (h * prim) & maske;
+    }
+  }
+  return h.toString(16).padStart(16, '0');
+}
+
+// The field as the screen shows it: a screenshot in device pixels.
+export async function bildschirmFeld(s) {
+  const lage = await feldLage(s);
+  const png = await s.page.screenshot({ type: 'png', captureBeyondViewport: false });
+  const bild = pngLesen(png);
+  const x0 = Math.round(lage.links * s.dpr), y0 = Math.round(lage.oben * s.dpr);
+  const rgba = Buffer.alloc(lage.breite * lage.hoehe * 4);
+  for (let y = 0; y < lage.hoehe; ++y)
+    bild.daten.copy(rgba, y * lage.breite * 4, ((y0 + y) * bild.breite + x0) * 4, ((y0 + y) * bild.breite + x0 + lage.breite) * 4);
+  return { ...pixelAusRgba(lage.breite, lage.hoehe, rgba), bildBreite: bild.breite, bildHoehe: bild.hoehe };
+}
+
+// A PNG of 8-bit RGB or RGBA, not interlaced, as RGBA bytes.
+export function pngLesen(png) {
+  let i = 8;
+  let breite = 0, hoehe = 0, farbart = 0;
+  const idat = [];
+  while (i < png.length) {
+    const laenge = png.readUInt32BE(i);
+    const art = png.toString('ascii', i + 4, i + 8);
+    const inhalt = png.subarray(i + 8, i + 8 + laenge);
+    if (art === 'IHDR') {
+      breite = inhalt.readUInt32BE(0);
+      hoehe = inhalt.readUInt32BE(4);
+      if (inhalt[8] !== 8 || inhalt[12] !== 0) throw new Error('PNG: only 8 bits, not interlaced');
+      farbart = inhalt[9];
+    } else if (art === 'IDAT') idat.push(inhalt);
+    i += 12 + laenge;
+  }
+  const kanaele = farbart === 6 ? 4 : farbart === 2 ? 3 : 0;
+  if (!kanaele) throw new Error(`PNG: colour type ${farbart}`);
+  const roh = zlib.inflateSync(Buffer.concat(idat));
+  const zeile = breite * kanaele;
+  const aus = Buffer.alloc(breite * hoehe * 4);
+  let vorher = Buffer.alloc(zeile);
+  for (let y = 0; y < hoehe; ++y) {
+    const filter = roh[y * (zeile + 1)];
+    const z = Buffer.from(roh.subarray(y * (zeile + 1) + 1, (y + 1) * (zeile + 1)));
+    for (let x = 0; x < zeile; ++x) {
+      const a = x >= kanaele ? z[x - kanaele] : 0, b = vorher[x], c = x >= kanaele ? vorher[x - kanaele] : 0;
+      let f = 0;
+      if (filter === 1) f = a;
+      else if (filter === 2) f = b;
+      else if (filter === 3) f = (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        f = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      z[x] = (z[x] + f) & 0xff;
+    }
+    for (let x = 0; x < breite; ++x) {
+      aus[(y * breite + x) * 4] = z[x * kanaele];
+      aus[(y * breite + x) * 4 + 1] = z[x * kanaele + 1];
+      aus[(y * breite + x) * 4 + 2] = z[x * kanaele + 2];
+      aus[(y * breite + x) * 4 + 3] = kanaele === 4 ? z[x * kanaele + 3] : 255;
+    }
+    vorher = z;
+  }
+  return { breite, hoehe, daten: aus };
+}
+
+// How many pixels of colour farbe lie in the square of radius r around (x, y).
+export function zaehlen(bild, x, y, r, farbe) {
+  let n = 0;
+  for (let j = Math.max(0, y - r); j <= Math.min(bild.hoehe - 1, y + r); ++j)
+    for (let i = Math.max(0, x - r); i <= Math.min(bild.breite - 1, x + r); ++i)
+      if (bild.bei(i, j) === farbe) ++n;
+  return n;
+}
+
+// Polls until bedingung() holds (at most zeit ms); its last value.
+export async function warten(bedingung, zeit = 5000) {
+  const ende = Date.now() + zeit;
+  for (;;) {
+    const w = await bedingung();
+    if (w || Date.now() > ende) return w;
+    await new Promise((r) => setTimeout(r, 30));
+  }
+}
+
+// The scene script (tests/regeln/Szene.txt): its lines as word lists.
+export function szeneLesen() {
+  const text = fs.readFileSync(path.join(hier, '..', 'regeln', 'Szene.txt'), 'utf8');
+  return text.split('\n').map((z) => z.replace(/#.*/, '').trim().split(/\s+/).filter(Boolean)).filter((w) => w.length);
+}
+
+// Chooses a menu command with the mouse: a click on the menu bar's entry,
+// then on the entry of its menu.
+export async function menue(s, ...pfad) {
+  for (const text of pfad) {
+    const knopf = await s.page.evaluateHandle((t) =>
+      [...document.querySelectorAll('#menu button')].find((b) => b.textContent === t && b.offsetParent !== null), text);
+    const k = knopf.asElement();
+    if (!k) throw new Error(`no visible menu entry "${text}"`);
+    await k.click();
+  }
+}

@@ -1,0 +1,56 @@
+// The page's pixels: the scripted lesson of tests/regeln/Szene.txt played
+// with real input and the page's own frame loop, under a clock the test
+// sets, must leave exactly the native canvas's pixels (the script's hash) at
+// every device pixel ratio; and the screen must show the canvas one to one.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import * as h from './hilfen.mjs';
+
+const Menue = {
+  Neu: ['Neu starten'], Anhalten: ['andere Wellenlänge', 'Anhalten zum Ändern '], Weiter: ['andere Wellenlänge', 'Weiter'],
+  GitEin: ['Gitter', 'EIn'], GitAus: ['Gitter', 'Aus'], Info: ['Info'], Aufhoeren: ['Beenden', 'Aufhören'],
+};
+
+for (const dpr of [1, 1.25, 1.5, 2]) {
+  test(`the scripted lesson gives the native pixels and shows them one to one at devicePixelRatio ${dpr}`, async () => {
+    const zeilen = h.szeneLesen();
+    const [, b, hh] = zeilen.find((w) => w[0] === 'feld').map(Number);
+    const hash = zeilen.find((w) => w[0] === 'hash')[1];
+    // The field gets the script's size in device pixels under a menu bar of
+    // 28 CSS pixels.
+    const browser = await h.browserStarten({ dpr });
+    const s = await h.seiteOeffnen(browser, { breite: b / dpr, hoehe: hh / dpr + 28, uhr: 'test' });
+    assert.deepEqual([s.feld.breite, s.feld.hoehe], [b, hh]);
+    // Counts the moves that reach the field: none may be lost or merged.
+    await s.page.evaluate(() => {
+      window.__bewegungen = 0;
+      const feld = document.getElementById('feld');
+      window.addEventListener('pointermove', (e) => {
+        if (e.target === feld && e.button === -1) ++window.__bewegungen;
+      }, true);
+    });
+    await h.schritt(s, 0); // the clock's reference frame
+    let ziehBewegungen = 0;
+    for (const [was, ...w] of zeilen) {
+      const n = w.map(Number);
+      if (was === 'klick') await h.klick(s, n[1], n[2], w[0]);
+      else if (was === 'ziehen') {
+        await h.ziehen(s, n[0], n[1], n[2], n[3]);
+        ++ziehBewegungen;
+      } else if (was === 'ticks') for (let i = 0; i < n[0]; ++i) await h.schritt(s, 10);
+      else if (was === 'befehl') await h.menue(s, ...Menue[w[0]]);
+    }
+    await h.schritt(s, 0);
+    const canvas = await h.feldPixel(s);
+    assert.equal(h.pixelHash(canvas), hash);
+    const klicks = zeilen.filter((w) => w[0] === 'klick').length;
+    assert.equal(await s.page.evaluate(() => window.__bewegungen), klicks + 2 * ziehBewegungen);
+
+    const schirm = await h.bildschirmFeld(s);
+    let anders = 0;
+    for (let i = 0; i < canvas.p.length; ++i) if (canvas.p[i] !== schirm.p[i]) ++anders;
+    assert.equal(anders, 0, `${anders} screen pixels differ from the canvas's`);
+    assert.deepEqual(s.fehler, []);
+    await browser.close();
+  });
+}
