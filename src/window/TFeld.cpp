@@ -154,7 +154,7 @@ QPoint TFeld::Geraetepunkt(const QMouseEvent* e) const {
     // The pointer's position in the window, in device pixels; a whole device
     // position comes back from Qt's division by the ratio within rounding.
     const qreal dpr = devicePixelRatioF();
-    const QPointF p = e->scenePosition() * dpr;
+    const QPointF p = (e->position() + QPointF(mapTo(window(), QPoint(0, 0)))) * dpr;
     constexpr qreal toleranz = 1.0 / 256;
     const QPoint u = Ursprung();
     return {static_cast<int>(std::floor(p.x() + toleranz)) - u.x(),
