@@ -19,7 +19,7 @@ TFeld::~TFeld() = default;
 
 TXcbAusgabe* TFeld::Direkt() {
     QWindow* fenster = window()->windowHandle();
-    if (!isVisible() || !fenster || devicePixelRatioF() != 1.0) return nullptr;
+    if (!isVisible() || !fenster) return nullptr;
     if (direktFenster_ != fenster) {
         if (direktFenster_) direktFenster_->removeEventFilter(this);
         direktFenster_ = fenster;
@@ -47,33 +47,43 @@ bool TFeld::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-void TFeld::BildAnpassen() {
+QPoint TFeld::Geraet(QPoint logisch) const {
+    // Qt places a widget's edges at their logical positions in the window
+    // times the ratio, rounded to the nearest device pixel.
     const qreal dpr = devicePixelRatioF();
-    canvas_.Groesse(static_cast<std::int32_t>(std::lround(width() * dpr)),
-                    static_cast<std::int32_t>(std::lround(height() * dpr)));
+    const QPoint f = mapTo(window(), logisch);
+    return {qRound(f.x() * dpr), qRound(f.y() * dpr)};
+}
+
+QPoint TFeld::Ursprung() const {
+    return Geraet(QPoint(0, 0));
+}
+
+void TFeld::BildAnpassen() {
+    const QPoint groesse = Geraet(QPoint(width(), height())) - Ursprung();
+    canvas_.Groesse(groesse.x(), groesse.y());
     BildNeu();
 }
 
 void TFeld::BildNeu() {
-    const qreal dpr = devicePixelRatioF();
+    // One image pixel per canvas pixel, drawn into device pixels (paintEvent).
     bild_ =
         QImage(reinterpret_cast<const uchar*>(canvas_.Daten()), canvas_.Breite(), canvas_.Hoehe(),
                static_cast<qsizetype>(canvas_.Breite()) * 4, QImage::Format_RGB32);
-    bild_.setDevicePixelRatio(dpr);
 }
 
 ifeld::TRect TFeld::InCanvas(const QRect& r) const {
-    const qreal dpr = devicePixelRatioF();
-    const auto k = [dpr](int v) { return static_cast<std::int32_t>(std::lround(v * dpr)); };
-    return {k(r.left()), k(r.top()), k(r.left() + r.width()), k(r.top() + r.height())};
+    const QPoint u = Ursprung();
+    const QPoint oben = Geraet(r.topLeft()) - u;
+    const QPoint unten = Geraet(r.topLeft() + QPoint(r.width(), r.height())) - u;
+    return {oben.x(), oben.y(), unten.x(), unten.y()};
 }
 
 void TFeld::Praesentieren() {
     const auto& schaden = canvas_.SchadenNehmen();
     if (schaden.empty()) return;
-    if (TXcbAusgabe* direkt = Direkt();
-        direkt && direkt->Zeigen(canvas_, schaden, mapTo(window(), QPoint(0, 0))))
-        return;
+    const QPoint u = Ursprung();
+    if (TXcbAusgabe* direkt = Direkt(); direkt && direkt->Zeigen(canvas_, schaden, u)) return;
     const qreal dpr = devicePixelRatioF();
     rechtecke_.clear();
     if (dpr == 1.0) {
@@ -86,14 +96,20 @@ void TFeld::Praesentieren() {
         update(region);
         return;
     }
+    // The logical pixels that cover the damaged device pixels, and one more
+    // around them: Qt's rounding of the repaint region to device pixels need
+    // not match ours, and paintEvent copies whatever device pixels it is given.
+    const QPoint f = mapTo(window(), QPoint(0, 0));
     QRegion region;
     for (const ifeld::TRect& r : schaden) {
-        // Round outwards to whole logical pixels.
-        const int l = static_cast<int>(std::floor(r.Left / dpr));
-        const int t = static_cast<int>(std::floor(r.Top / dpr));
-        const int rr = static_cast<int>(std::ceil(r.Right / dpr));
-        const int b = static_cast<int>(std::ceil(r.Bottom / dpr));
-        region += QRect(l, t, rr - l, b - t);
+        const auto logisch = [&](std::int32_t geraet, int ursprung, int fensterLogisch) {
+            return (geraet + ursprung) / dpr - fensterLogisch;
+        };
+        const int l = static_cast<int>(std::floor(logisch(r.Left, u.x(), f.x()))) - 1;
+        const int t = static_cast<int>(std::floor(logisch(r.Top, u.y(), f.y()))) - 1;
+        const int re = static_cast<int>(std::ceil(logisch(r.Right, u.x(), f.x()))) + 1;
+        const int b = static_cast<int>(std::ceil(logisch(r.Bottom, u.y(), f.y()))) + 1;
+        region += QRect(l, t, re - l, b - t);
     }
     update(region);
 }
@@ -102,12 +118,31 @@ void TFeld::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     const qreal dpr = devicePixelRatioF();
+    // The painter maps the field's logical coordinates x to dpr * x + d on
+    // its device; d may lie between device pixels. Drawn in canvas pixels
+    // instead, x goes to x + round(d): the canvas's pixels land one to one on
+    // whole device pixels, never resampled.
+    const QTransform geraet = p.deviceTransform();
+    const QPoint d(qRound(geraet.dx()), qRound(geraet.dy()));
+    if (dpr != 1.0)
+        p.setWorldTransform(QTransform(1 / dpr, 0, 0, 1 / dpr, (d.x() - geraet.dx()) / dpr,
+                                       (d.y() - geraet.dy()) / dpr));
+    const QRect canvas(0, 0, canvas_.Breite(), canvas_.Hoehe());
     for (const QRect& r : e->region()) {
-        const QRect quelle(
-            QPoint(static_cast<int>(r.left() * dpr), static_cast<int>(r.top() * dpr)),
-            QSize(static_cast<int>(std::ceil(r.width() * dpr)),
-                  static_cast<int>(std::ceil(r.height() * dpr))));
-        p.drawImage(r.topLeft(), bild_, quelle);
+        // The device pixels r touches, one more around them; the painter's
+        // clip keeps what lies outside the repainted area.
+        const auto unten = [&](int v, qreal dv, int dg) {
+            return static_cast<int>(std::floor(v * dpr + dv)) - dg - 1;
+        };
+        const auto oben = [&](int v, qreal dv, int dg) {
+            return static_cast<int>(std::ceil(v * dpr + dv)) - dg + 1;
+        };
+        const QRect quelle =
+            QRect(QPoint(unten(r.left(), geraet.dx(), d.x()), unten(r.top(), geraet.dy(), d.y())),
+                  QPoint(oben(r.left() + r.width(), geraet.dx(), d.x()) - 1,
+                         oben(r.top() + r.height(), geraet.dy(), d.y()) - 1)) &
+            canvas;
+        if (!quelle.isEmpty()) p.drawImage(quelle.topLeft(), bild_, quelle);
     }
 }
 
@@ -116,9 +151,14 @@ void TFeld::resizeEvent(QResizeEvent*) {
 }
 
 QPoint TFeld::Geraetepunkt(const QMouseEvent* e) const {
+    // The pointer's position in the window, in device pixels; a whole device
+    // position comes back from Qt's division by the ratio within rounding.
     const qreal dpr = devicePixelRatioF();
-    const QPointF p = e->position() * dpr;
-    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+    const QPointF p = (e->position() + QPointF(mapTo(window(), QPoint(0, 0)))) * dpr;
+    constexpr qreal toleranz = 1.0 / 256;
+    const QPoint u = Ursprung();
+    return {static_cast<int>(std::floor(p.x() + toleranz)) - u.x(),
+            static_cast<int>(std::floor(p.y() + toleranz)) - u.y()};
 }
 
 void TFeld::mousePressEvent(QMouseEvent* e) {

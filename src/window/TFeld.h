@@ -1,8 +1,8 @@
 #pragma once
 // The field: the window's client area under the menu bar. It shows the core
-// canvas one canvas pixel per device pixel and passes the mouse on, in the
-// same device pixels. Its paint handler only copies the damaged part of the
-// canvas image to the screen.
+// canvas one canvas pixel per device pixel, at every scale factor, and passes
+// the mouse on, in the same device pixels. Its paint handler only copies the
+// damaged part of the canvas image to the screen.
 
 #include "raster/TCanvas.h"
 
@@ -30,6 +30,8 @@ public:
     void Praesentieren();
     // The rectangle of a child widget in canvas (device) pixels.
     ifeld::TRect InCanvas(const QRect& logisch) const;
+    // The device pixel of the window where the canvas's top left pixel lies.
+    QPoint Ursprung() const;
 
 signals:
     // Positions in device pixels of the field; they may lie outside it while
@@ -48,11 +50,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    // The device pixel of the window nearest to the field's logical point.
+    QPoint Geraet(QPoint logisch) const;
     QPoint Geraetepunkt(const QMouseEvent* e) const;
     void BildAnpassen();
     void BildNeu(); // bild_ over the canvas's pixels where they are now
     // The direct way to an X server's window, once the window is shown; null
-    // where there is none (another platform, a scaled screen).
+    // where there is none (another platform).
     TXcbAusgabe* Direkt();
 
     // Before canvas_, which may keep its pixels there and gives them back

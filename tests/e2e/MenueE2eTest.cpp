@@ -13,24 +13,6 @@ enum Titel { tNeu, tWellenlaenge, tGitter, tInfo, tBeenden };
 enum Wellenlaenge { wAnhalten, wWeiter };
 enum Gitter { gEin, gAus };
 
-// Field pixels of the scroll bar and the memo: neither the field's white,
-// the grid's silver nor an entry's colour.
-bool Bedienelement(Rgb c) {
-    return c != Weiss && c != Silber && c != Rot && c != Gruen;
-}
-
-// The bounding rectangle, in field coordinates, of the pixels in r that pass.
-Rechteck Umriss(const Bild& b, const Rechteck& r, bool (*passt)(Rgb)) {
-    int l = r.Rechts(), o = r.Unten(), re = r.x, u = r.y;
-    for (int y = r.y; y < r.Unten(); ++y)
-        for (int x = r.x; x < r.Rechts(); ++x)
-            if (passt(b(x, y))) {
-                l = std::min(l, x), o = std::min(o, y), re = std::max(re, x + 1),
-                u = std::max(u, y + 1);
-            }
-    return re > l ? Rechteck{l, o, re - l, u - o} : Rechteck{};
-}
-
 } // namespace
 
 class MenueE2eTest : public ::testing::Test {

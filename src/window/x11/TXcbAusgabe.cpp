@@ -8,12 +8,16 @@
 #include <xcb/xcbext.h> // xcb_poll_for_reply
 
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 
 namespace {
 
@@ -52,6 +56,16 @@ bool LayoutWieCanvas(xcb_connection_t* v, xcb_window_t fenster) {
     return false;
 }
 
+// Whether the connection runs over a local socket, the only kind that carries
+// file descriptors.
+bool Lokal(xcb_connection_t* v) {
+    sockaddr_storage adresse{};
+    socklen_t laenge = sizeof adresse;
+    return getsockname(xcb_get_file_descriptor(v), reinterpret_cast<sockaddr*>(&adresse),
+                       &laenge) == 0 &&
+           adresse.ss_family == AF_UNIX;
+}
+
 // r without the excluded rectangles from index i on, appended to aus.
 void Abziehen(TRect r, const std::vector<TRect>& ausschluesse, std::size_t i,
               std::vector<TRect>& aus) {
@@ -87,15 +101,19 @@ std::unique_ptr<TXcbAusgabe> TXcbAusgabe::Erzeugen(QWindow* fenster) {
     if (!version) return nullptr;
     const auto id = static_cast<xcb_window_t>(fenster->winId());
     if (!LayoutWieCanvas(v, id)) return nullptr;
+    // AttachFd came with version 1.2.
+    const bool dateien = (version->major_version > 1 ||
+                          (version->major_version == 1 && version->minor_version >= 2)) &&
+                         Lokal(v);
 
-    std::unique_ptr<TXcbAusgabe> ausgabe(new TXcbAusgabe(v, id));
-    // The server may not reach our memory (another machine): find out now.
+    std::unique_ptr<TXcbAusgabe> ausgabe(new TXcbAusgabe(v, id, dateien));
+    // Whether the server reaches our memory at all: find out now.
     if (!ausgabe->Bereitstellen(ausgabe->puffer_, 1)) return nullptr;
     return ausgabe;
 }
 
-TXcbAusgabe::TXcbAusgabe(xcb_connection_t* verbindung, std::uint32_t fenster)
-    : verbindung_(verbindung), fenster_(fenster) {
+TXcbAusgabe::TXcbAusgabe(xcb_connection_t* verbindung, std::uint32_t fenster, bool dateien)
+    : verbindung_(verbindung), fenster_(fenster), dateien_(dateien) {
     gc_ = xcb_generate_id(verbindung_);
     const std::uint32_t keineExposes = 0;
     xcb_create_gc(verbindung_, gc_, fenster_, XCB_GC_GRAPHICS_EXPOSURES, &keineExposes);
@@ -113,6 +131,35 @@ bool TXcbAusgabe::Bereitstellen(Puffer& p, std::size_t pixel) {
     if (p.segment && p.pixel >= pixel) return true;
     Loesen(p);
     // Only the pages written to take memory; the size is an upper bound.
+    pixel = std::max(pixel, Probe);
+    return (dateien_ && UeberDatei(p, pixel)) || UeberSegmentId(p, pixel);
+}
+
+bool TXcbAusgabe::UeberDatei(Puffer& p, std::size_t pixel) {
+    const std::size_t bytes = pixel * sizeof(std::uint32_t);
+    const int fd = memfd_create("interferenzfeld", MFD_CLOEXEC);
+    if (fd < 0) return false;
+    void* adresse = MAP_FAILED;
+    if (ftruncate(fd, static_cast<off_t>(bytes)) == 0)
+        adresse = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (adresse == MAP_FAILED) {
+        close(fd);
+        return false;
+    }
+    const xcb_shm_seg_t segment = xcb_generate_id(verbindung_);
+    // xcb closes the descriptor once it has sent it; the mapping keeps the
+    // memory. The server only reads it.
+    XcbZeiger<xcb_generic_error_t> fehler(
+        xcb_request_check(verbindung_, xcb_shm_attach_fd_checked(verbindung_, segment, fd, 1)));
+    if (fehler) {
+        munmap(adresse, bytes);
+        return false;
+    }
+    p = {segment, static_cast<std::uint32_t*>(adresse), pixel, true};
+    return true;
+}
+
+bool TXcbAusgabe::UeberSegmentId(Puffer& p, std::size_t pixel) {
     const int shmid = shmget(IPC_PRIVATE, pixel * sizeof(std::uint32_t), IPC_CREAT | 0600);
     if (shmid < 0) return false;
     void* adresse = shmat(shmid, nullptr, 0);
@@ -123,14 +170,52 @@ bool TXcbAusgabe::Bereitstellen(Puffer& p, std::size_t pixel) {
     const xcb_shm_seg_t segment = xcb_generate_id(verbindung_);
     XcbZeiger<xcb_generic_error_t> fehler(xcb_request_check(
         verbindung_,
-        xcb_shm_attach_checked(verbindung_, segment, static_cast<std::uint32_t>(shmid), 0)));
+        xcb_shm_attach_checked(verbindung_, segment, static_cast<std::uint32_t>(shmid), 1)));
     // Attached or not, the segment goes when the last user detaches.
     shmctl(shmid, IPC_RMID, nullptr);
     if (fehler) {
         shmdt(adresse);
         return false;
     }
-    p = {shmid, segment, static_cast<std::uint32_t*>(adresse), pixel};
+    auto* daten = static_cast<std::uint32_t*>(adresse);
+    if (!SiehtServer(segment, daten)) {
+        xcb_shm_detach(verbindung_, segment);
+        xcb_flush(verbindung_);
+        shmdt(adresse);
+        return false;
+    }
+    p = {segment, daten, pixel, false};
+    return true;
+}
+
+bool TXcbAusgabe::SiehtServer(std::uint32_t segment, std::uint32_t* daten) {
+    // Random, so that no other memory holds it by chance; 24 bits a pixel
+    // survive the round trip through a pixmap of depth 24.
+    std::random_device zufall;
+    for (std::size_t i = 0; i < Probe; ++i)
+        daten[i] = zufall() & 0xFFFFFFu;
+
+    constexpr auto breite = static_cast<std::uint16_t>(Probe);
+    const xcb_pixmap_t bild = xcb_generate_id(verbindung_);
+    xcb_create_pixmap(verbindung_, 24, bild, fenster_, breite, 1);
+    const xcb_void_cookie_t gesetzt =
+        xcb_shm_put_image_checked(verbindung_, bild, gc_, breite, 1, 0, 0, breite, 1, 0, 0, 24,
+                                  XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment, 0);
+    const xcb_get_image_cookie_t gelesen =
+        xcb_get_image(verbindung_, XCB_IMAGE_FORMAT_Z_PIXMAP, bild, 0, 0, breite, 1, ~0u);
+    xcb_free_pixmap(verbindung_, bild);
+    XcbZeiger<xcb_generic_error_t> fehler(xcb_request_check(verbindung_, gesetzt));
+    XcbZeiger<xcb_get_image_reply_t> antwort(xcb_get_image_reply(verbindung_, gelesen, nullptr));
+    if (fehler || !antwort ||
+        static_cast<std::size_t>(xcb_get_image_data_length(antwort.get())) <
+            Probe * sizeof(std::uint32_t))
+        return false;
+    // Depth 24 comes back as 32-bit words in the canvas's byte order (checked
+    // by LayoutWieCanvas).
+    std::uint32_t zurueck[Probe];
+    std::memcpy(zurueck, xcb_get_image_data(antwort.get()), sizeof zurueck);
+    for (std::size_t i = 0; i < Probe; ++i)
+        if ((zurueck[i] & 0xFFFFFFu) != daten[i]) return false;
     return true;
 }
 
@@ -153,7 +238,10 @@ void TXcbAusgabe::Loesen(Puffer& p) {
     if (!p.segment) return;
     Warten();
     xcb_shm_detach(verbindung_, p.segment);
-    shmdt(p.daten);
+    if (p.abgebildet)
+        munmap(p.daten, p.pixel * sizeof(std::uint32_t));
+    else
+        shmdt(p.daten);
     p = {};
 }
 

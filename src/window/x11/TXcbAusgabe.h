@@ -14,6 +14,13 @@
 // A canvas that keeps its pixels here (TCanvas::Speicher) is put without a
 // copy; its owner must call Warten before changing its pixels, since the
 // server reads them after Zeigen has returned.
+//
+// The memory goes to the server as a file descriptor where the server takes
+// one (MIT-SHM 1.2 over a local socket). Otherwise it is named by its System V
+// id, which means something only inside one IPC namespace: a server in
+// another one (a container, a sandbox, another machine) would attach its own
+// segment of that number and show another process's memory. Such a segment
+// is used only once the server has read back a pattern written into it here.
 
 #include "raster/TCanvas.h"
 #include "raster/TPixelSpeicher.h"
@@ -30,8 +37,9 @@ struct xcb_connection_t;
 class TXcbAusgabe : public ifeld::TPixelSpeicher {
 public:
     // Null unless the application runs on an X server that shares memory with
-    // this process and the window has depth 24 (32 bits per pixel, the layout
-    // of the canvas). Precondition: the window has its native window.
+    // this process, proven as above, and the window has depth 24 (32 bits per
+    // pixel, the layout of the canvas). Precondition: the window has its
+    // native window.
     static std::unique_ptr<TXcbAusgabe> Erzeugen(QWindow* fenster);
     // Precondition: no canvas keeps its pixels here any more.
     ~TXcbAusgabe() override;
@@ -57,20 +65,30 @@ public:
 
 private:
     struct Puffer {
-        int shmid = -1;
         std::uint32_t segment = 0; // 0: not attached
         std::uint32_t* daten = nullptr;
-        std::size_t pixel = 0; // capacity
+        std::size_t pixel = 0;   // capacity
+        bool abgebildet = false; // mapped from a file (else a System V segment)
     };
 
-    TXcbAusgabe(xcb_connection_t* verbindung, std::uint32_t fenster);
+    TXcbAusgabe(xcb_connection_t* verbindung, std::uint32_t fenster, bool dateien);
+    // p attached to the server with room for at least `pixel` pixels.
     bool Bereitstellen(Puffer& p, std::size_t pixel);
+    bool UeberDatei(Puffer& p, std::size_t pixel);
+    bool UeberSegmentId(Puffer& p, std::size_t pixel);
+    // Whether the server, reading `segment`, sees the memory at daten (at
+    // least Probe pixels, overwritten).
+    bool SiehtServer(std::uint32_t segment, std::uint32_t* daten);
     void Loesen(Puffer& p);
     // After the puts: a request whose answer shows the server has read them.
     void Nachfragen();
 
+    // Pixels of the pattern that proves a System V segment.
+    static constexpr std::size_t Probe = 16;
+
     xcb_connection_t* verbindung_;
     std::uint32_t fenster_;
+    bool dateien_; // the server takes memory as a file descriptor
     std::uint32_t gc_ = 0;
     Puffer puffer_;                  // for copies of canvases in memory of their own
     std::vector<Puffer> leinwaende_; // canvases' pixels

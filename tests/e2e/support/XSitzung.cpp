@@ -6,9 +6,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -220,7 +222,15 @@ TempVerzeichnis::~TempVerzeichnis() {
 
 // ---- X servers ----
 
-Xvfb::Xvfb() {
+Xvfb::Xvfb(const XvfbArt& art) {
+    std::vector<std::string> argv{"Xvfb",     "-displayfd",
+                                  "3",        "-screen",
+                                  "0",        "1920x1080x" + std::to_string(art.tiefe),
+                                  "-noreset", art.tcp ? "-listen" : "-nolisten",
+                                  "tcp"};
+    if (!art.mitShm) argv.insert(argv.end(), {"-extension", "MIT-SHM"});
+    // unshare execs the server: the process stays the server's.
+    if (art.eigenerIpcRaum) argv.insert(argv.begin(), {"unshare", "--ipc"});
     int p[2];
     if (pipe2(p, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     Fd lesen(p[0]);
@@ -228,9 +238,7 @@ Xvfb::Xvfb() {
         Fd schreiben(p[1]);
         // -displayfd: the server takes the first free display number and
         // writes it to descriptor 3 once it accepts clients.
-        server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0",
-                                                 "1920x1080x24", "-noreset", "-nolisten", "tcp"},
-                        e2e::Umgebung(), fs::path{}, schreiben.fd);
+        server_.emplace(argv, e2e::Umgebung(), fs::path{}, schreiben.fd);
     }
     std::string nummer;
     const auto ende = Uhr::now() + 20s;
@@ -251,6 +259,31 @@ std::vector<std::string> Xvfb::Umgebung(const std::vector<std::string>& dazu) co
     std::vector<std::string> u{"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb"};
     u.insert(u.end(), dazu.begin(), dazu.end());
     return e2e::Umgebung(u);
+}
+
+void Verdecken(const Xvfb& x, std::uint32_t farbe) {
+    int nummer = 0;
+    xcb_connection_t* v = xcb_connect(x.Display().c_str(), &nummer);
+    if (xcb_connection_has_error(v)) {
+        xcb_disconnect(v);
+        throw std::runtime_error("cannot connect to " + x.Display());
+    }
+    auto s = xcb_setup_roots_iterator(xcb_get_setup(v));
+    for (int i = 0; i < nummer; ++i)
+        xcb_screen_next(&s);
+    const xcb_window_t w = xcb_generate_id(v);
+    // Override-redirect: no window manager moves or frames it.
+    const std::uint32_t werte[] = {farbe, 1};
+    xcb_create_window(v, XCB_COPY_FROM_PARENT, w, s.data->root, 0, 0, s.data->width_in_pixels,
+                      s.data->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, werte);
+    xcb_map_window(v, w);
+    // A round trip: the server has mapped and painted it.
+    std::free(xcb_get_input_focus_reply(v, xcb_get_input_focus(v), nullptr));
+    std::this_thread::sleep_for(100ms);
+    xcb_destroy_window(v, w);
+    std::free(xcb_get_input_focus_reply(v, xcb_get_input_focus(v), nullptr));
+    xcb_disconnect(v);
 }
 
 Fenstermanager::Fenstermanager(const Xvfb& x, const fs::path& arbeitsVerzeichnis) {
@@ -336,6 +369,17 @@ std::string GitterAbweichungen(const Bild& b, const Rechteck& r, int lambda) {
     return s.str();
 }
 
+Rechteck Umriss(const Bild& b, const Rechteck& r, const std::function<bool(Rgb)>& passt) {
+    int l = r.Rechts(), o = r.Unten(), re = r.x, u = r.y;
+    for (int y = r.y; y < r.Unten(); ++y)
+        for (int x = r.x; x < r.Rechts(); ++x)
+            if (passt(b(x, y))) {
+                l = std::min(l, x), o = std::min(o, y), re = std::max(re, x + 1),
+                u = std::max(u, y + 1);
+            }
+    return re > l ? Rechteck{l, o, re - l, u - o} : Rechteck{};
+}
+
 bool Kreuz(const Bild& b, int x, int y, Rgb farbe) {
     for (int i = -5; i < 5; ++i)
         if (b(x + i, y) != farbe || b(x, y + i) != farbe) return false;
@@ -361,17 +405,42 @@ std::vector<Spanne> Tintenlaeufe(const Bild& b, const Rechteck& r, bool spalten,
 
 // ---- the program ----
 
-Sitzung::Sitzung(bool mitFenstermanager, const std::string& programm) {
-    if (mitFenstermanager) wm_.emplace(x_, temp_.Pfad());
-    programm_.emplace(
-        std::vector<std::string>{programm.empty() ? std::string(IFELD_PROGRAMM) : programm},
-        x_.Umgebung(), temp_.Pfad() / "programm.log");
+Sitzung::Sitzung(bool mitFenstermanager, const std::string& programm)
+    : Sitzung(Aufbau{.fenstermanager = mitFenstermanager, .programm = programm}) {}
+
+Sitzung::Sitzung(const Aufbau& a) : skala_(a.skala), x_(a.server) {
+    if (a.vorDemStart) a.vorDemStart(x_);
+    if (a.fenstermanager) wm_.emplace(x_, temp_.Pfad());
+    std::vector<std::string> argv{a.programm.empty() ? std::string(IFELD_PROGRAMM) : a.programm};
+    if (a.eigenerIpcRaum) argv.insert(argv.begin(), {"unshare", "--ipc"});
+    std::vector<std::string> dazu;
+    if (a.ueberTcp) dazu.push_back("DISPLAY=" + x_.TcpDisplay());
+    if (a.skala != 1) {
+        std::ostringstream f;
+        f << "QT_SCALE_FACTOR=" << a.skala;
+        dazu.push_back(f.str());
+    }
+    programm_.emplace(argv, x_.Umgebung(dazu), temp_.Pfad() / "programm.log");
 }
 
 Sitzung::~Sitzung() {
     // The program before its window manager and its server.
     programm_.reset();
     wm_.reset();
+    // A sanitizer build writes its findings to stderr and may go on (a leak
+    // report at exit) or end without a trace the pictures would show.
+    const std::string ausgabe = Ausgabe();
+    for (const char* befund : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
+        if (const auto p = ausgabe.find(befund); p != std::string::npos)
+            ADD_FAILURE() << "the program's sanitizer report:\n"
+                          << ausgabe.substr(p > 200 ? p - 200 : 0, 6000);
+}
+
+std::string Sitzung::Ausgabe() const {
+    std::ifstream f(temp_.Pfad() / "programm.log");
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
 }
 
 Bild Sitzung::Foto() const {
@@ -513,7 +582,11 @@ void Sitzung::Parken() const {
 }
 
 std::vector<Spanne> Sitzung::Titel(const Bild& b) const {
-    return Tintenlaeufe(b, leiste_, true, 8);
+    return Tintenlaeufe(b, leiste_, true, Skaliert(8));
+}
+
+int Sitzung::Skaliert(int pixel) const {
+    return static_cast<int>(std::lround(pixel * skala_));
 }
 
 ::testing::AssertionResult Sitzung::Menue(int titel, int eintraege, int eintrag) {
@@ -528,24 +601,26 @@ std::vector<Spanne> Sitzung::Titel(const Bild& b) const {
 
     // The submenu's items are the rows of text ink that appear under the
     // caption; the field itself holds none.
-    const Rechteck unter{std::max(0, t.anfang - 30), leiste_.Unten(), 450, 40 * eintraege + 40};
+    const Rechteck unter{std::max(0, t.anfang - Skaliert(30)), leiste_.Unten(), Skaliert(450),
+                         Skaliert(40 * eintraege + 40)};
     std::vector<Spanne> zeilen;
     if (!WartenBis([&](const Bild& b) {
-            zeilen = Tintenlaeufe(b, unter, false, 6);
+            zeilen = Tintenlaeufe(b, unter, false, Skaliert(6));
             return static_cast<int>(zeilen.size()) == eintraege;
         }))
         return ::testing::AssertionFailure()
                << "submenu of caption " << titel << " shows " << zeilen.size() << " items; "
                << LetztesAblegen("menue");
     const Spanne z = zeilen[static_cast<std::size_t>(eintrag)];
-    const auto spalten = Tintenlaeufe(letztes_, {unter.x, z.anfang, unter.w, z.Laenge()}, true, 20);
+    const auto spalten =
+        Tintenlaeufe(letztes_, {unter.x, z.anfang, unter.w, z.Laenge()}, true, Skaliert(20));
     const int x = (spalten.front().anfang + spalten.back().ende) / 2;
     Xdotool({"mousemove", std::to_string(x), std::to_string(z.Mitte()), "mousedown", "1", "mouseup",
              "1"});
     // Once the program has ended, nothing but the bare root window is left.
     if (!WartenBis(
             [&](const Bild& b) {
-                return programm_->Warten(0ms) || Tintenlaeufe(b, unter, false, 6).empty();
+                return programm_->Warten(0ms) || Tintenlaeufe(b, unter, false, Skaliert(6)).empty();
             },
             5s))
         return ::testing::AssertionFailure() << "submenu stays open; " << LetztesAblegen("menue");

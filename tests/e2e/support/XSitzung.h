@@ -75,11 +75,22 @@ private:
 
 // ---- X servers ----
 
-// An Xvfb server, 1920x1080x24, on a display number it picks itself.
+// How an Xvfb server is set up.
+struct XvfbArt {
+    int tiefe = 24;              // bits a pixel of its one screen
+    bool mitShm = true;          // offers the MIT-SHM extension
+    bool tcp = false;            // listens on TCP too (at 127.0.0.1)
+    bool eigenerIpcRaum = false; // runs in an IPC namespace of its own (needs root)
+};
+
+// An Xvfb server, 1920x1080, on a display number it picks itself.
 class Xvfb {
 public:
-    Xvfb();
+    explicit Xvfb(const XvfbArt& art = {});
     const std::string& Display() const { return display_; }
+    // The same display reached over TCP; for a server with tcp set.
+    std::string TcpDisplay() const { return "127.0.0.1" + display_; }
+    pid_t Pid() const { return server_->Pid(); }
     // The environment for clients of this server, with the given entries.
     std::vector<std::string> Umgebung(const std::vector<std::string>& dazu = {}) const;
 
@@ -87,6 +98,11 @@ private:
     std::string display_;
     std::optional<Prozess> server_;
 };
+
+// Maps a window of colour c over the whole screen of x and takes it away
+// again: every window under it must paint itself anew, and what one leaves
+// unpainted keeps the colour.
+void Verdecken(const Xvfb& x, std::uint32_t farbe);
 
 // Openbox on a server, ready once it has announced itself on the root window.
 class Fenstermanager {
@@ -158,6 +174,16 @@ inline Rechteck Um(int x, int y, int r) {
 // of the first few, empty when there are none.
 std::string GitterAbweichungen(const Bild& b, const Rechteck& r, int lambda);
 
+// Field pixels of the scroll bar and the memo: neither the field's white,
+// the grid's silver nor an entry's colour.
+inline bool Bedienelement(Rgb c) {
+    return c != Weiss && c != Silber && c != Rot && c != Gruen;
+}
+
+// The bounding rectangle, in field coordinates, of the pixels in r that
+// pass; empty when none does.
+Rechteck Umriss(const Bild& b, const Rechteck& r, const std::function<bool(Rgb)>& passt);
+
 // The cross of an entry at field point (x, y): the ten pixels across and
 // down through it.
 bool Kreuz(const Bild& b, int x, int y, Rgb farbe);
@@ -174,11 +200,29 @@ std::vector<Spanne> Tintenlaeufe(const Bild& b, const Rechteck& schirm, bool spa
 
 // ---- the program ----
 
-// An Xvfb (and window manager) with the program on it.
+// How a session starts its server and the program.
+struct Aufbau {
+    bool fenstermanager = false;
+    std::string programm{}; // the executable; the build's when empty
+    XvfbArt server{};
+    // The program's screen scale (QT_SCALE_FACTOR); menus grow with it.
+    double skala = 1;
+    // The program reaches the server over TCP (needs server.tcp).
+    bool ueberTcp = false;
+    // The program runs in an IPC namespace of its own (needs root).
+    bool eigenerIpcRaum = false;
+    // Runs once the server is up, before the program starts.
+    std::function<void(const Xvfb&)> vorDemStart{};
+};
+
+// An Xvfb (and window manager) with the program on it. Destroying it stops
+// the program and reports, as a test failure, any error the sanitizers wrote
+// to its output.
 class Sitzung {
 public:
     // programm: the executable, the build's when empty.
     explicit Sitzung(bool mitFenstermanager = false, const std::string& programm = {});
+    explicit Sitzung(const Aufbau& aufbau);
     ~Sitzung();
 
     // Waits until the window fills the screen and its start-up grid shows,
@@ -224,9 +268,16 @@ public:
     // The program's exit status once it ended within the deadline.
     std::optional<int> Ende(Frist frist);
     pid_t Pid() const { return programm_->Pid(); }
+    // What the program wrote to stdout and stderr so far.
+    std::string Ausgabe() const;
+    const Xvfb& Server() const { return x_; }
 
 private:
+    // A length in pixels at scale 1, at the program's scale.
+    int Skaliert(int pixel) const;
+
     TempVerzeichnis temp_;
+    double skala_ = 1;
     Xvfb x_;
     std::optional<Fenstermanager> wm_;
     std::optional<Prozess> programm_;
