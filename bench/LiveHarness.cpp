@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window (or, with "leer", a bare window with an idle 10 ms timer),
 // with a count of the animation timer's ticks for the live benchmark. The
 // shipped program carries no such instrumentation; this links the very same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One visible pass (AlfaSchritt) over the fullest scene the program allows:
 // 50 sources, 50 targets, grid on, Lambda 100, on a 1920 x 1080 canvas. Beside
 // it, the floor of that pass: the same pixel stores, at the same addresses in

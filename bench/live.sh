@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The live animation measured like a user sees it: Xvfb at 1920x1080x24, the
 # real window (live_harness, the same window library as the program, plus a
 # tick counter), entries placed with real X input, then DAUER seconds of

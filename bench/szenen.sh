@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The scenes of the live benchmarks (bench/live.sh, bench/web-cpu.sh):
 # szene NAME prints the entries to place, one "button x y" per line, button 1
 # left and 3 right, x and y in field pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of the page in headless Chromium for bench/web-cpu.sh: the page
 // at 1920 x 1080 CSS pixels (device pixel ratio 1), the entries of the scene
 // (lines "button x y" on stdin, button 1 left, 3 right, x and y in field

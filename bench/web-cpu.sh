@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The page's CPU share beside the desktop program's, in the same run: the
 # page (build-web/src/web/interferenzfeld.html) in headless Chromium at
 # 1920 x 1080, entries placed with real mouse input, DAUER seconds of

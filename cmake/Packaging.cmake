@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build directory. Its run-time
 # dependencies come from dpkg-shlibdeps over the installed executable.
 # cpack packs what the build made and builds nothing itself: the package

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, with apt-get, the Debian packages the build, the program and the
 # tests need (packages already present are left alone), and with npm the
 # page tests' puppeteer-core into tests/web/node_modules.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets everything up and starts the program on your desktop (needs a display:
 # an X11 or Wayland session).
 set -eu

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program under a private Xvfb with two sources and a row of
 # targets between constructive and destructive interference, and writes the
 # top left part of the screen to docs/screenshot.png. Builds with the release

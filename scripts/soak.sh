@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Soak run: the real program under an Xvfb server of its own, 100 entries
 # placed with xdotool, then animated for DAUER seconds (default 600) while a
 # random user moves, drags, right-clicks and uses the menu. Reports VmHWM and

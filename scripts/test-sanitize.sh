@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds in build-asan with AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer (the "sanitize" preset) and runs every test there but the
 # package's (the normal build packs and starts its program). The end-to-end

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets everything up and runs every test: installs what is missing, builds
 # with the release preset (in build/, warnings as errors) and runs CTest.
 # The GUI tests need no display of yours: they use Qt's offscreen platform or

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private X session for the scripts, sourced by them (POSIX sh):
 #
 #   . scripts/xsitzung.sh

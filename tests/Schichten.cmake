@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The rooms' arrows point only downward: every "..." include of a room's
 # source names a header of a room it may use, and nothing below the front
 # ends includes Qt, X11 or the browser's headers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The types every room shares: points in pixels, colours, and the explicit
 // 32-bit wrap that the program's integer arithmetic follows.

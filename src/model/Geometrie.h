@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two pure functions of the wave model's geometry: where a phasor's tip
 // lies and which phase a source's wave has at a point. Angles are whole degrees, counter-clockwise

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed table of MaxZeiger slots, numbered from 1. From the first
 // TabelleAnlegen on every slot holds an entry of its own; placed entries fill

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers in the precision of the x87 extended format: a 64-bit significand,
 // products rounded to nearest with ties to even, as the FPU computes them.

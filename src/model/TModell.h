@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wave model's state as one value: the quantities every part of the
 // program shares, the slot table, and the remembered results the drawing

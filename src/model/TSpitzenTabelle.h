@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tips of phasors of one length, looked up instead of computed. Every tip
 // is bit-identical to ZeigerSpitze: an angle whose offset lies within rounding

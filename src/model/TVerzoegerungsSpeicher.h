@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Remembered lags: a target's chain needs the lag of every source on every
 // pass, and the positions and Lambda seldom change between passes.

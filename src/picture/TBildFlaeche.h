@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface that owns its canvas: the field of a window whose outer
 // size is the canvas plus a frame of fixed width and height (title bar,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a drawing pass needs of the window: its canvas and its outer size,
 // which bounds the grid.

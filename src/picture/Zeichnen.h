@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing passes: the grid, the sources' phasors and the targets' chains,
 // each entry erasing its previous picture in white before drawing anew.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our drawing surface: 32-bit pixels in the layout of QImage::Format_RGB32
 // (0xFFRRGGBB, rows top to bottom, no padding), a pen, a current point, a set

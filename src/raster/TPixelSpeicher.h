@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a canvas may keep its pixels instead of memory of its own: memory the
 // display server reads directly, say.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing commands on a TCanvas, with the effects a window's canvas has:
 // a 1-pixel solid pen in Pen.Color, a solid white brush, clipping to the

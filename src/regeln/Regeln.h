@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's rules: every handler of the window as a plain call over the
 // state z. A rule draws what it must on Form's canvas and answers, as a

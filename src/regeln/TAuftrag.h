@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a rule asks of the front end beyond the drawing it has already done
 // on the canvas. Empty fields ask for nothing.

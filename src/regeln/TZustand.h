@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's whole state as one value: the wave model with its table, the
 // mouse interaction, and what the rules must know of the window's

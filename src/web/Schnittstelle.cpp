@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calls the page's script makes into the program: one field per page,
 // made by ifeld_neu and handed to every call. Each rule's call answers what
 // the rule asked for as the bits of TAuftragsBit. Positions and sizes are

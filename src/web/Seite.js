@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's front end: the browser's events in, the program's rules called
 // through the exports of Schnittstelle.cpp, what they ask for carried out.
 // The rules decide everything; this script only lays out, forwards and

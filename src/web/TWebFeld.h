@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The field of the browser page: the program's state, the surface the rules
 // draw on (the canvas, with the window's outer size: the page's viewport),

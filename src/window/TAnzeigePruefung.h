@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the program can show its window, found out before Qt starts: Qt
 // ends a start on an X display it cannot reach with an abort, and on a screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The field: the window's client area under the menu bar. It shows the core
 // canvas one canvas pixel per device pixel, at every scale factor, and passes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one window: the field with its picture, the menu, the
 // animation timer, the wavelength scroll bar, the help memo, and the mouse

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting where there is no usable display: the program says why in one
 // line and ends with status 1; where it can run, it runs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program and its X server in different IPC namespaces, as in a
 // container that shares the X socket. A System V segment id names another
 // segment on the server's side; there, another process's segments carry the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing, dragging and deleting with the real mouse; the full table's
 // message box.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu commands through real clicks on the menu bar and its submenus.
 
 #include "XSitzung.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package as CPack builds it: its derived dependencies, its files
 // in the standard places, and its executable running from an unpacked root.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture at the scale factors of laptop screens: one canvas pixel on
 // one device pixel, never resampled. Paused with a source and a target, the
 // field on the screen must equal, pixel for pixel, the canvas the core draws

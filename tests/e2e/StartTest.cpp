@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up picture, menu bar and quitting of the real program.
 
 #include "XSitzung.h"

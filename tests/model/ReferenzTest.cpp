@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference arithmetic, the same in every build: the checksums below were
 // taken from the x87 extended format's own results (the native x86-64
 // build), and the WebAssembly build, whose long double is binary128, must

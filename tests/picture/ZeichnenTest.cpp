@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/Zeichnen.h"
 #include "picture/TBildFlaeche.h"
 #include "raster/Zeichenbefehle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's rules without any front end: the mouse table, the menu
 // commands, the wavelength, the controls, and what each call asks of the
 // front end.

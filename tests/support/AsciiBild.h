@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures of canvas pixels as text, one row per line:
 // '.' white, 'r' red, 'g' green, 's' silver, '#' black, '?' anything else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scripted lesson (tests/regeln/Szene.txt): the field's size, the rules'
 // calls one per line, and the hash of the field's pixels they leave. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's tests share: Debian's Chromium started headless with a
 // fresh profile, the page opened from its file, real mouse and keyboard input
 // through the DevTools protocol (puppeteer-core), and the field's pixels read

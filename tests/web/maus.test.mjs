@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse on the page's field, with real input: placing, dragging (also
 // beyond the field, the pointer held), deleting, the crosshair, the other
 // buttons, no context menu, and the full-table message.

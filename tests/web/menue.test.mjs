@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's menu bar with the mouse and with the keyboard, the scroll bar
 // while paused, the help memo, and "Aufhören" with the start again.
 import { test, before, after } from 'node:test';

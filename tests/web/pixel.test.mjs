@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's pixels: the scripted lesson of tests/regeln/Szene.txt played
 // with real input and the page's own frame loop, under a clock the test
 // sets, must leave exactly the native canvas's pixels (the script's hash) at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing, dragging and deleting with real mouse events on the window.
 
 #include "FensterHilfen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phase counter at the top of the 32-bit range: it wraps to the bottom and
 // the picture goes on as the model says, with entries placed and dragged
 // across the wrap.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, timer, commands, scroll bar and memo of the real window.
 
 #include "window/TFrmIntFeld.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memo and the scroll bar lie on the field: the mouse over them belongs to
 // them, whatever they make of it, and never reaches the field's handlers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random user: a seeded stream of real input on the window (the three
 // buttons on the field, far outside it and during drags; menu commands;
 // scroll-bar actions and clicks; memo clicks; the full-table message

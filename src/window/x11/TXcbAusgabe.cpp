@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/x11/TXcbAusgabe.h"
 
 #include <QGuiApplication>

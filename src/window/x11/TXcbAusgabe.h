@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts changed parts of the canvas straight into a window on an X server,
 // through shared memory. Qt's own backing store asks the server for a round

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // End-to-end test support: the real program on its own Xvfb server, driven
 // with real X input (xdotool) and watched through screenshots of the root
