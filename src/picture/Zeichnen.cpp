@@ -99,27 +99,32 @@ void GitterZeichnen(const TModell& m, TZeichenFlaeche& Form) {
     TCanvas& c = Form.Canvas();
     const std::int32_t breite = Form.Width(), hoehe = Form.Height();
     c.Pen.Color = m.GitterFarbe;
-    // A tile whose pixels have not changed since the last grid of the same
+    // A cell whose pixels have not changed since the last grid of the same
     // spacing, colour and extent still shows that grid's lines exactly: only
-    // changed tiles need them again, which gives the same pixels as drawing
+    // changed cells need them again, which gives the same pixels as drawing
     // every line whole.
     const TCanvas::TMarke marke{Lambda, static_cast<std::int32_t>(m.GitterFarbe), breite, hoehe};
     const bool ganz = c.Marke() != marke;
-    constexpr std::int32_t K = TCanvas::Kachel;
+    constexpr std::int32_t KB = TCanvas::KachelBreite, KH = TCanvas::KachelHoehe;
     // Quarter-wavelength offset from the client origin; quotients truncate.
     const std::int64_t versatz = Lambda / 4;
     const std::int32_t unten = std::min(hoehe, c.Hoehe()), rechts = std::min(breite, c.Breite());
-    // Draws [0, ende) along a line in the runs of changed tiles.
-    const auto stueckweise = [&](std::int32_t ende, auto geaendert, auto strich) {
-        for (std::int32_t t = 0; t * K < ende;) {
+    // Draws [0, ende) along a line in the runs of changed cells of length K.
+    // A run goes on over unchanged cells shorter than 32 pixels: the line is
+    // already there, and storing it again costs less than another stroke.
+    const auto stueckweise = [&](std::int32_t ende, std::int32_t K, auto geaendert, auto strich) {
+        const std::int32_t n = (ende + K - 1) / K, sprung = std::max(32 / K, 1);
+        for (std::int32_t t = 0; t < n;) {
             if (!geaendert(t)) {
                 ++t;
                 continue;
             }
             const std::int32_t von = t;
-            while (t * K < ende && geaendert(t))
-                ++t;
-            strich(von * K, std::min(t * K, ende));
+            std::int32_t bis = t + 1; // one past the last changed cell of the run
+            for (std::int32_t u = bis; u < n && u < bis + sprung; ++u)
+                if (geaendert(u)) bis = u + 1;
+            strich(von * K, std::min(bis * K, ende));
+            t = bis;
         }
     };
     for (std::int64_t i = 0; i <= breite / Lambda; ++i) {
@@ -129,7 +134,7 @@ void GitterZeichnen(const TModell& m, TZeichenFlaeche& Form) {
             LineTo(c, x, hoehe);
         } else if (x >= 0 && x < c.Breite()) {
             stueckweise(
-                unten, [&](std::int32_t ty) { return c.SeitMarkeGeaendert(x / K, ty); },
+                unten, KH, [&](std::int32_t ky) { return c.SeitMarkeGeaendert(x / KB, ky); },
                 [&](std::int32_t y0, std::int32_t y1) {
                     MoveTo(c, x, y0);
                     LineTo(c, x, y1);
@@ -144,7 +149,7 @@ void GitterZeichnen(const TModell& m, TZeichenFlaeche& Form) {
             LineTo(c, breite, y);
         } else if (y >= 0 && y < c.Hoehe()) {
             stueckweise(
-                rechts, [&](std::int32_t tx) { return c.SeitMarkeGeaendert(tx, y / K); },
+                rechts, KB, [&](std::int32_t kx) { return c.SeitMarkeGeaendert(kx, y / KH); },
                 [&](std::int32_t x0, std::int32_t x1) {
                     MoveTo(c, x0, y);
                     LineTo(c, x1, y);

@@ -2,6 +2,7 @@
 #include "raster/TCanvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace ifeld {
@@ -58,23 +59,28 @@ void TCanvas::Groesse(std::int32_t breite, std::int32_t hoehe) {
     Umziehen(pixel_.speicher, breite, hoehe);
     breite_ = breite;
     hoehe_ = hoehe;
-    kachelnX_ = (breite + Kachel - 1) / Kachel;
-    kachelnY_ = (hoehe + Kachel - 1) / Kachel;
-    kachelSchaden_.assign(static_cast<std::size_t>(kachelnX_) * static_cast<std::size_t>(kachelnY_),
-                          0);
+    kachelnX_ = (breite + KachelBreite - 1) / KachelBreite;
+    kachelnY_ = (hoehe + KachelHoehe - 1) / KachelHoehe;
+    bytes_ = static_cast<std::size_t>(kachelnX_ + 7) / 8 + 1;
+    const std::size_t n = bytes_ * static_cast<std::size_t>(kachelnY_);
+    schaden_.assign(n, 0);
+    vorMarke_.assign(n, 0);
+    seitMarke_.assign(n, 0);
     Beschaedigen({0, 0, breite_, hoehe_});
 }
 
 void TCanvas::MarkeSetzen(const TMarke& marke) {
-    for (std::uint8_t& k : kachelSchaden_)
-        k &= ~SeitMarke;
+    for (std::size_t i = 0; i < schaden_.size(); ++i) {
+        vorMarke_[i] |= schaden_[i];
+        schaden_[i] = 0;
+        seitMarke_[i] = 0;
+    }
     marke_ = marke;
 }
 
 void TCanvas::Ausschliessen(std::vector<TRect> rechtecke) {
-    // What was drawn around the old exclusions is no longer known per tile.
-    for (std::uint8_t& k : kachelSchaden_)
-        k |= SeitMarke;
+    // What was drawn around the old exclusions is no longer known per cell.
+    std::fill(seitMarke_.begin(), seitMarke_.end(), 0xFF);
     std::erase_if(rechtecke, [](const TRect& r) { return r.Leer(); });
     ausschluesse_ = std::move(rechtecke);
 }
@@ -90,58 +96,72 @@ void TCanvas::Beschaedigen(const TRect& r) {
     const std::int32_t x0 = std::max(r.Left, 0), y0 = std::max(r.Top, 0);
     const std::int32_t x1 = std::min(r.Right, breite_), y1 = std::min(r.Bottom, hoehe_);
     if (x0 >= x1 || y0 >= y1) return;
-    for (std::int32_t ty = y0 / Kachel; ty <= (y1 - 1) / Kachel; ++ty) {
-        std::uint8_t* reihe = kachelSchaden_.data() +
-                              static_cast<std::size_t>(ty) * static_cast<std::size_t>(kachelnX_);
-        for (std::int32_t tx = x0 / Kachel; tx <= (x1 - 1) / Kachel; ++tx)
-            reihe[tx] = Geaendert;
+    for (std::int32_t ky = y0 / KachelHoehe; ky <= (y1 - 1) / KachelHoehe; ++ky) {
+        std::uint8_t* zeile = schaden_.data() + static_cast<std::size_t>(ky) * bytes_;
+        for (std::int32_t kx = x0 / KachelBreite; kx <= (x1 - 1) / KachelBreite; ++kx)
+            zeile[kx / 8] |= static_cast<std::uint8_t>(1u << (kx % 8));
     }
     beschaedigt_ = true;
 }
 
 const std::vector<TRect>& TCanvas::SchadenNehmen() {
-    schaden_.clear();
-    if (!beschaedigt_) return schaden_;
+    rechtecke_.clear();
+    if (!beschaedigt_) return rechtecke_;
     // The previous band: its first rectangle and how many it has.
     std::size_t band = 0, bandGroesse = 0;
-    for (std::int32_t ty = 0; ty < kachelnY_; ++ty) {
-        std::uint8_t* reihe = kachelSchaden_.data() +
-                              static_cast<std::size_t>(ty) * static_cast<std::size_t>(kachelnX_);
-        const std::int32_t oben = ty * Kachel;
-        const std::int32_t unten = std::min(oben + Kachel, hoehe_);
-        const std::size_t anfang = schaden_.size();
-        for (std::int32_t tx = 0; tx < kachelnX_;) {
-            if (!(reihe[tx] & Schaden)) {
-                ++tx;
-                continue;
+    for (std::int32_t ky = 0; ky < kachelnY_; ++ky) {
+        const std::size_t zeile = static_cast<std::size_t>(ky) * bytes_;
+        const std::int32_t oben = ky * KachelHoehe;
+        const std::int32_t unten = std::min(oben + KachelHoehe, hoehe_);
+        const std::size_t anfang = rechtecke_.size();
+        // The run being gathered: its first cell and the one after its last.
+        std::int32_t von = -1, bis = -1;
+        const auto abschliessen = [&] {
+            if (von >= 0)
+                rechtecke_.push_back(
+                    {von * KachelBreite, oben, std::min(bis * KachelBreite, breite_), unten});
+        };
+        for (std::size_t b = 0; b < bytes_; ++b) {
+            unsigned bits = schaden_[zeile + b] | vorMarke_[zeile + b];
+            if (!bits) continue;
+            seitMarke_[zeile + b] |= schaden_[zeile + b];
+            schaden_[zeile + b] = vorMarke_[zeile + b] = 0;
+            // Each run of set bits in turn, lowest first; the byte is
+            // followed by zeros, so every run ends within it.
+            while (bits) {
+                const int start = std::countr_zero(bits);
+                const int laenge = std::countr_one(bits >> start);
+                const auto a = static_cast<std::int32_t>(b * 8) + start;
+                if (von < 0 || a - bis >= Luecke) {
+                    abschliessen();
+                    von = a;
+                }
+                bis = a + laenge;
+                bits &= ~0u << (start + laenge);
             }
-            std::int32_t ende = tx;
-            while (ende < kachelnX_ && (reihe[ende] & Schaden))
-                reihe[ende++] &= ~Schaden;
-            schaden_.push_back({tx * Kachel, oben, std::min(ende * Kachel, breite_), unten});
-            tx = ende;
         }
-        const std::size_t anzahl = schaden_.size() - anfang;
+        abschliessen();
+        const std::size_t anzahl = rechtecke_.size() - anfang;
         if (anzahl == 0) continue;
         // A row with the same runs as the band just above extends that band.
         const bool gleich =
-            anzahl == bandGroesse && schaden_[band].Bottom == oben &&
-            std::equal(schaden_.begin() + static_cast<std::ptrdiff_t>(anfang), schaden_.end(),
-                       schaden_.begin() + static_cast<std::ptrdiff_t>(band),
+            anzahl == bandGroesse && rechtecke_[band].Bottom == oben &&
+            std::equal(rechtecke_.begin() + static_cast<std::ptrdiff_t>(anfang), rechtecke_.end(),
+                       rechtecke_.begin() + static_cast<std::ptrdiff_t>(band),
                        [](const TRect& a, const TRect& b) {
                            return a.Left == b.Left && a.Right == b.Right;
                        });
         if (gleich) {
             for (std::size_t i = band; i < anfang; ++i)
-                schaden_[i].Bottom = unten;
-            schaden_.resize(anfang);
+                rechtecke_[i].Bottom = unten;
+            rechtecke_.resize(anfang);
         } else {
             band = anfang;
             bandGroesse = anzahl;
         }
     }
     beschaedigt_ = false;
-    return schaden_;
+    return rechtecke_;
 }
 
 void TCanvas::SpanneAb(std::size_t ausschluss, std::int32_t y, std::int32_t x0, std::int32_t x1,

@@ -2,7 +2,7 @@
 #pragma once
 // Our drawing surface: 32-bit pixels in the layout of QImage::Format_RGB32
 // (0xFFRRGGBB, rows top to bottom, no padding), a pen, a current point, a set
-// of excluded rectangles, and a record of the tiles whose pixels changed.
+// of excluded rectangles, and a record of the cells whose pixels changed.
 // It knows no shapes; the drawing commands (Zeichenbefehle.h) rasterize onto
 // it through Spanne and the raw rows.
 
@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace ifeld {
@@ -49,8 +51,16 @@ struct TSpeicherung {
 
 class TCanvas {
 public:
-    // Edge of the square tiles in which damage is recorded.
-    static constexpr std::int32_t Kachel = 32;
+    // Damage is recorded in cells of KachelBreite x KachelHoehe pixels.
+    // Narrow cells follow the columns of a line closely; a band of cells one
+    // cell high is presented as few rectangles, and the rows a presentation
+    // touches, not its pixels, are most of what it costs an X server.
+    static constexpr std::int32_t KachelBreite = 8;
+    static constexpr std::int32_t KachelHoehe = 16;
+    // Runs of damaged cells in one band that are fewer than this many cells
+    // apart are presented as one rectangle: the cells between cost less to
+    // present than a request of their own.
+    static constexpr std::int32_t Luecke = 8;
 
     // A copy keeps its pixels in memory of its own.
     TCanvas(std::int32_t breite = 0, std::int32_t hoehe = 0);
@@ -87,49 +97,67 @@ public:
     const std::vector<TRect>& Ausschluesse() const { return ausschluesse_; }
     bool BeruehrtAusschluss(const TRect& r) const;
 
-    // Marks the tiles that meet r (clipped to the surface) as changed.
+    // Marks the cells that meet r (clipped to the surface) as changed.
     void Beschaedigen(const TRect& r);
     // The same for a rectangle on the surface, given by its first and last
-    // pixel, at most Kachel pixels wide and high: it meets at most 2 x 2 tiles.
+    // pixel, less than 8 * KachelBreite pixels wide and at most
+    // 2 * KachelHoehe + 1 high: it meets at most three rows of at most nine
+    // cells. Chain links are such rectangles; their damage is marked without
+    // a branch.
     void BeschaedigenKlein(std::int32_t xErst, std::int32_t yErst, std::int32_t xLetzt,
                            std::int32_t yLetzt) {
         // All four are on the surface, hence not negative.
-        const auto reihe = [this](std::int32_t y) {
-            return kachelSchaden_.data() +
-                   static_cast<std::size_t>(y) / Kachel * static_cast<std::size_t>(kachelnX_);
-        };
-        const auto spalte = [](std::int32_t x) { return static_cast<std::size_t>(x) / Kachel; };
-        std::uint8_t* const oben = reihe(yErst);
-        std::uint8_t* const unten = reihe(yLetzt);
-        oben[spalte(xErst)] = oben[spalte(xLetzt)] = Geaendert;
-        unten[spalte(xErst)] = unten[spalte(xLetzt)] = Geaendert;
+        const auto c0 = static_cast<std::uint32_t>(xErst) / KachelBreite;
+        const auto c1 = static_cast<std::uint32_t>(xLetzt) / KachelBreite;
+        const auto z0 = static_cast<std::uint32_t>(yErst) / KachelHoehe;
+        const auto z1 = static_cast<std::uint32_t>(yLetzt) / KachelHoehe;
+        // Cells c0..c1 over the byte of c0 and the one after it, which every
+        // row has.
+        const std::uint32_t maske = ((2u << (c1 - c0)) - 1) << (c0 % 8);
+        std::uint8_t* const basis = schaden_.data() + c0 / 8;
+        // The first, the middle (or the last again) and the last row.
+        for (const std::uint32_t z : {z0, std::min(z0 + 1, z1), z1})
+            Oder(basis + z * bytes_, maske);
         beschaedigt_ = true;
     }
-    // Marks the tile of the pixel (x, y), which lies on the surface.
+    // Marks the cells c0 + i of row y for the bits i set in maske.
+    // Preconditions: maske < 512; (c0 * KachelBreite, y) and the marked cells
+    // on the surface.
+    void BeschaedigenMaske(std::int32_t c0, std::int32_t y, std::uint32_t maske) {
+        const auto c = static_cast<std::uint32_t>(c0);
+        std::uint8_t* zeile =
+            schaden_.data() + static_cast<std::size_t>(y) / KachelHoehe * bytes_ + c / 8;
+        Oder(zeile, maske << c % 8);
+        beschaedigt_ = beschaedigt_ || maske != 0;
+    }
+    // Marks the cell of the pixel (x, y), which lies on the surface.
     void BeschaedigenBei(std::int32_t x, std::int32_t y) {
-        kachelSchaden_[static_cast<std::size_t>(y) / Kachel * static_cast<std::size_t>(kachelnX_) +
-                       static_cast<std::size_t>(x) / Kachel] = Geaendert;
+        const auto c = static_cast<std::uint32_t>(x) / KachelBreite;
+        schaden_[static_cast<std::size_t>(y) / KachelHoehe * bytes_ + c / 8] |=
+            static_cast<std::uint8_t>(1u << (c % 8));
         beschaedigt_ = true;
     }
     bool Unversehrt() const { return !beschaedigt_; }
-    // The changed area since the last call, as rectangles of whole tiles
+    // The changed area since the last call, as rectangles of whole cells
     // (clipped to the surface) in y-x bands: sorted by top, then left; all of
     // one band share top and height; none overlap or abut sideways; a band
-    // never has the same columns as the one right above it. Forgets the
-    // damage. The vector lives until the next call.
+    // never has the same columns as the one right above it. Each band is one
+    // row of cells or several alike; within it, runs of changed cells fewer
+    // than Luecke cells apart are one rectangle. Forgets the damage. The
+    // vector lives until the next call.
     const std::vector<TRect>& SchadenNehmen();
 
-    // A caller's mark: which tiles changed since it was set, and the key it
+    // A caller's mark: which cells changed since it was set, and the key it
     // was set with (opaque to the canvas). A new surface, a resize and a change
     // of the exclusions count as changes everywhere.
     using TMarke = std::array<std::int32_t, 4>;
     void MarkeSetzen(const TMarke& marke);
     const TMarke& Marke() const { return marke_; }
-    // Precondition: 0 <= tx < KachelnX(), 0 <= ty < KachelnY().
-    bool SeitMarkeGeaendert(std::int32_t tx, std::int32_t ty) const {
-        return kachelSchaden_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(kachelnX_) +
-                              static_cast<std::size_t>(tx)] &
-               SeitMarke;
+    // Precondition: 0 <= kx < KachelnX(), 0 <= ky < KachelnY().
+    bool SeitMarkeGeaendert(std::int32_t kx, std::int32_t ky) const {
+        const std::size_t i =
+            static_cast<std::size_t>(ky) * bytes_ + static_cast<std::size_t>(kx) / 8;
+        return ((seitMarke_[i] | schaden_[i]) >> (kx % 8)) & 1;
     }
     std::int32_t KachelnX() const { return kachelnX_; }
     std::int32_t KachelnY() const { return kachelnY_; }
@@ -139,7 +167,7 @@ public:
     std::vector<TSpeicherung>* Spur() const { return spur_; }
 
     // Fills [x0, x1) of row y with pixel, clipped to the surface and around
-    // the excluded rectangles; damages the tiles whose pixels changed.
+    // the excluded rectangles; damages the cells whose pixels changed.
     void Spanne(std::int32_t y, std::int32_t x0, std::int32_t x1, std::uint32_t pixel) {
         if (y < 0 || y >= hoehe_) return;
         x0 = std::max(x0, 0);
@@ -153,16 +181,27 @@ public:
     }
 
 private:
+    // Sets the bits of maske (< 65536) in the two bytes from p on.
+    static void Oder(std::uint8_t* p, std::uint32_t maske) {
+        if constexpr (std::endian::native == std::endian::little) {
+            // One instruction on the pair.
+            std::uint16_t paar;
+            std::memcpy(&paar, p, sizeof paar);
+            paar = static_cast<std::uint16_t>(paar | maske);
+            std::memcpy(p, &paar, sizeof paar);
+        } else {
+            p[0] = static_cast<std::uint8_t>(p[0] | maske);
+            p[1] = static_cast<std::uint8_t>(p[1] | maske >> 8);
+        }
+    }
     void SpanneAb(std::size_t ausschluss, std::int32_t y, std::int32_t x0, std::int32_t x1,
                   std::uint32_t pixel);
     // Precondition: 0 <= x0 < x1 <= Breite(), 0 <= y < Hoehe().
     template <bool Mitschnitt>
     void SpanneRoh(std::int32_t y, std::int32_t x0, std::int32_t x1, std::uint32_t pixel) {
         std::uint32_t* zeile = Zeile(y);
-        std::uint8_t* reihe = kachelSchaden_.data() + static_cast<std::size_t>(y / Kachel) *
-                                                          static_cast<std::size_t>(kachelnX_);
         for (std::int32_t x = x0; x < x1;) {
-            const std::int32_t ende = std::min(x1, (x / Kachel + 1) * Kachel);
+            const std::int32_t ende = std::min(x1, (x / KachelBreite + 1) * KachelBreite);
             std::uint32_t unterschied = 0;
             for (std::int32_t i = x; i < ende; ++i) {
                 unterschied |= zeile[i] ^ pixel;
@@ -172,10 +211,7 @@ private:
                     spur_->push_back({index, pixel});
                 }
             }
-            if (unterschied) {
-                reihe[x / Kachel] = Geaendert;
-                beschaedigt_ = true;
-            }
+            if (unterschied) BeschaedigenBei(x, y);
             x = ende;
         }
     }
@@ -212,13 +248,22 @@ private:
 
     std::int32_t kachelnX_ = 0;
     std::int32_t kachelnY_ = 0;
-    // Per tile: Schaden, changed since the last SchadenNehmen; SeitMarke,
-    // changed since the last MarkeSetzen.
-    static constexpr std::uint8_t Schaden = 1, SeitMarke = 2, Geaendert = Schaden | SeitMarke;
-    std::vector<std::uint8_t> kachelSchaden_;
+    // One bit per cell: bit k % 8 of byte k / 8 in a row of cells. Every row
+    // has bytes_ bytes, one more than its cells need, so that a mask over two
+    // neighbouring bytes never leaves the row.
+    std::size_t bytes_ = 1;
+    // Cells changed since the later of the last SchadenNehmen and the last
+    // MarkeSetzen.
+    std::vector<std::uint8_t> schaden_;
+    // Cells changed since the last SchadenNehmen but before the last
+    // MarkeSetzen.
+    std::vector<std::uint8_t> vorMarke_;
+    // Cells changed since the last MarkeSetzen, as far as SchadenNehmen has
+    // taken them from schaden_.
+    std::vector<std::uint8_t> seitMarke_;
     TMarke marke_{};
     bool beschaedigt_ = false;
-    std::vector<TRect> schaden_;
+    std::vector<TRect> rechtecke_;
 
     std::vector<TSpeicherung>* spur_ = nullptr;
 };

@@ -96,8 +96,8 @@ void Rastern(TCanvas& c, const TLinie& l, TAnfang anfang, i64 von, i64 bis, std:
     std::vector<TSpeicherung>* const spur = c.Spur();
 
     for (i64 start = von; start < bis;) {
-        // Damage is recorded per stretch of at most one tile's length.
-        const i64 ende = std::min(bis, start + TCanvas::Kachel);
+        // Damage is recorded per stretch of at most one cell's width.
+        const i64 ende = std::min(bis, start + TCanvas::KachelBreite);
         const i64 x = l.xHaupt ? haupt : neben, y = l.xHaupt ? neben : haupt;
         std::uint32_t* p = basis + y * breite + x;
         std::uint32_t unterschied = 0;
@@ -128,11 +128,15 @@ void Rastern(TCanvas& c, const TLinie& l, TAnfang anfang, i64 von, i64 bis, std:
         const i64 hauptLetzt = haupt + sHaupt * (ende - 1 - start);
         const i64 nebenLetzt = neben + sNeben * (nebenSchritte + weiter);
         if (unterschied) {
-            const i64 h0 = std::min(haupt, hauptLetzt), h1 = std::max(haupt, hauptLetzt) + 1;
-            const i64 m0 = std::min(neben, nebenLetzt), m1 = std::max(neben, nebenLetzt) + 1;
-            const auto k = [](i64 v) { return static_cast<std::int32_t>(v); };
-            c.Beschaedigen(l.xHaupt ? TRect{k(h0), k(m0), k(h1), k(m1)}
-                                    : TRect{k(m0), k(h0), k(m1), k(h1)});
+            // The stretch's box, on the surface.
+            const auto h0 = static_cast<std::int32_t>(std::min(haupt, hauptLetzt));
+            const auto h1 = static_cast<std::int32_t>(std::max(haupt, hauptLetzt));
+            const auto m0 = static_cast<std::int32_t>(std::min(neben, nebenLetzt));
+            const auto m1 = static_cast<std::int32_t>(std::max(neben, nebenLetzt));
+            if (l.xHaupt)
+                c.BeschaedigenKlein(h0, m0, h1, m1);
+            else
+                c.BeschaedigenKlein(m0, h0, m1, h1);
         }
         haupt = hauptLetzt + sHaupt;
         neben = nebenLetzt - sNeben * weiter;
@@ -156,13 +160,14 @@ TPoint PunktBei(const TLinie& l, i64 i) {
     return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
 }
 
-// The pixels of the short lines, at most Kachel steps along either axis, as
+// The pixels of the short lines, at most Reichweite steps along either axis, as
 // offsets from the first pixel in a canvas of one row length. Chain links and
 // crosses are all such lines, and a few hundred shapes repeat thousands of
 // times per pass.
 class TStrichFormen {
 public:
-    static constexpr i64 Reichweite = TCanvas::Kachel;
+    // Longer than a chain link.
+    static constexpr i64 Reichweite = 32;
 
     struct TForm {
         std::int32_t breite = -1; // row length of the offsets; -1 before the first use
@@ -436,26 +441,28 @@ void Ellipse(TCanvas& c, std::int32_t X1, std::int32_t Y1, std::int32_t X2, std:
     if (w <= 0 || h <= 0) return;
     const std::uint32_t stift = PixelAus(c.Pen.Color), weiss = PixelAus(clWhite);
     TEllipsenForm& form = Ellipsenform();
-    if (x1 >= 0 && y1 >= 0 && x1 + w <= c.Breite() && y1 + h <= c.Hoehe() && w <= TCanvas::Kachel &&
+    // The discs of the entries are a few pixels wide.
+    constexpr i64 Klein = 32;
+    if (x1 >= 0 && y1 >= 0 && x1 + w <= c.Breite() && y1 + h <= c.Hoehe() && w <= Klein &&
         c.Ausschluesse().empty() && !c.Spur()) {
         // A small disc on the surface, nothing excluded: each row is stored
-        // left to right as its three spans would store it, and meets at most
-        // two tiles, each damaged when a pixel of the row in it changed.
+        // left to right as its three spans would store it, and each cell is
+        // damaged where a pixel of the row in it changed.
+        constexpr i64 K = TCanvas::KachelBreite;
+        static_assert(Klein / K + 1 <= 32, "a row's cells fit a 32-bit mask");
         for (i64 z = 0; z < h; ++z) {
             const TEllipsenZeile e = form.Zeile(w, h, z);
             if (e.l == e.r) continue;
             const auto y = static_cast<std::int32_t>(y1 + z);
             std::uint32_t* const zeile = c.Zeile(y) + x1;
-            const i64 grenze = ((x1 + e.l) / TCanvas::Kachel + 1) * TCanvas::Kachel - x1;
-            std::uint32_t links = 0, rechts = 0;
+            const i64 c0 = (x1 + e.l) / K;
+            std::uint32_t maske = 0;
             for (i64 x = e.l; x < e.r; ++x) {
                 const std::uint32_t pixel = x >= e.fuell && x < e.rand ? weiss : stift;
-                const std::uint32_t unterschied = zeile[x] ^ pixel;
+                maske |= static_cast<std::uint32_t>(zeile[x] != pixel) << ((x1 + x) / K - c0);
                 zeile[x] = pixel;
-                (x < grenze ? links : rechts) |= unterschied;
             }
-            if (links) c.BeschaedigenBei(static_cast<std::int32_t>(x1 + e.l), y);
-            if (rechts) c.BeschaedigenBei(static_cast<std::int32_t>(x1 + grenze), y);
+            c.BeschaedigenMaske(static_cast<std::int32_t>(c0), y, maske);
         }
         return;
     }

@@ -20,14 +20,17 @@ TEST(Pixel, TColorBecomesRgb32) {
     EXPECT_EQ(FarbeAus(PixelAus(0x00332211)), 0x00332211u);
 }
 
-TEST(Schaden, RecordsOnlyTilesWhosePixelsChanged) {
-    TCanvas c(100, 70); // tiles of 32: 4 x 3, the last ones partial
+// The expected rectangles below are written for these cells.
+static_assert(TCanvas::KachelBreite == 8 && TCanvas::KachelHoehe == 16 && TCanvas::Luecke == 8);
+
+TEST(Schaden, RecordsOnlyCellsWhosePixelsChanged) {
+    TCanvas c(100, 70); // cells of 8 x 16: 13 x 5, the last ones partial
     c.SchadenNehmen();
     EXPECT_TRUE(c.Unversehrt());
 
     MoveTo(c, 1, 1);
     LineTo(c, 5, 5);
-    EXPECT_EQ(c.SchadenNehmen(), (std::vector<TRect>{{0, 0, 32, 32}}));
+    EXPECT_EQ(c.SchadenNehmen(), (std::vector<TRect>{{0, 0, 8, 16}}));
 
     // White over white changes nothing.
     c.Pen.Color = clWhite;
@@ -47,10 +50,10 @@ TEST(Schaden, RecordsOnlyTilesWhosePixelsChanged) {
 TEST(Schaden, ALineIsDamagedWhicheverOfItsPixelsAloneChanged) {
     // The same short line over itself, with one of its pixels whitened
     // before: for every such pixel, first, middle or last, the redraw
-    // damages the line's tiles and restores the pixel.
+    // damages the cells of the line's box and restores the pixel.
     TCanvas c(64, 64);
     MoveTo(c, 30, 20);
-    LineTo(c, 50, 45); // over two tiles in each direction
+    LineTo(c, 50, 45); // over cells 3..6 across and 1..2 down
     std::vector<std::pair<std::int32_t, std::int32_t>> punkte;
     for (std::int32_t y = 0; y < 64; ++y)
         for (std::int32_t x = 0; x < 64; ++x)
@@ -61,31 +64,40 @@ TEST(Schaden, ALineIsDamagedWhicheverOfItsPixelsAloneChanged) {
         c.SchadenNehmen();
         MoveTo(c, 30, 20);
         LineTo(c, 50, 45);
-        EXPECT_EQ(c.SchadenNehmen(), (std::vector<TRect>{{0, 0, 64, 64}})) << x << "," << y;
+        EXPECT_EQ(c.SchadenNehmen(), (std::vector<TRect>{{24, 16, 56, 48}})) << x << "," << y;
         EXPECT_EQ(c.FarbeBei(x, y), clBlack) << x << "," << y;
     }
 }
 
-TEST(Schaden, MergesTilesIntoFewRectangles) {
+TEST(Schaden, MergesCellsIntoFewRectangles) {
     TCanvas c(100, 70);
     c.SchadenNehmen();
     MoveTo(c, 0, 40);
-    LineTo(c, 100, 40); // a whole tile row
+    LineTo(c, 100, 40); // a whole row of cells
     MoveTo(c, 40, 0);
-    LineTo(c, 40, 70); // a whole tile column
+    LineTo(c, 40, 70); // a whole column of cells
     EXPECT_EQ(c.SchadenNehmen(),
-              (std::vector<TRect>{{32, 0, 64, 32}, {0, 32, 100, 64}, {32, 64, 64, 70}}));
+              (std::vector<TRect>{{40, 0, 48, 32}, {0, 32, 100, 48}, {40, 48, 48, 70}}));
 
-    MoveTo(c, 70, 0);
-    LineTo(c, 70, 70);
+    // Columns eight cells apart are rectangles of their own; closer ones
+    // are presented together with the cells between.
+    MoveTo(c, 90, 0);
+    LineTo(c, 90, 70);
     MoveTo(c, 10, 0);
     LineTo(c, 10, 70);
-    EXPECT_EQ(c.SchadenNehmen(), (std::vector<TRect>{{0, 0, 32, 70}, {64, 0, 96, 70}}));
+    EXPECT_EQ(c.SchadenNehmen(), (std::vector<TRect>{{8, 0, 16, 70}, {88, 0, 96, 70}}));
+    MoveTo(c, 70, 0);
+    LineTo(c, 70, 70);
+    MoveTo(c, 20, 0);
+    LineTo(c, 20, 70);
+    EXPECT_EQ(c.SchadenNehmen(), (std::vector<TRect>{{16, 0, 72, 70}}));
 }
 
-TEST(Schaden, LinesDamageTheTilesOfTheirPixelsAndNoOthers) {
-    // Random lines of every length on white: each tile holding a drawn pixel
-    // is damaged, and no tile beyond the box of the drawn pixels.
+TEST(Schaden, LinesDamageTheCellsOfTheirPixelsAndNoOthers) {
+    // Random lines of every length on white: each cell holding a drawn pixel
+    // is damaged, and no cell beyond the box of the drawn pixels.
+    constexpr std::int32_t KB = TCanvas::KachelBreite, KH = TCanvas::KachelHoehe;
+    constexpr std::int32_t NX = 128 / KB, NY = 128 / KH;
     std::mt19937 zufall(99);
     std::uniform_int_distribution<std::int32_t> koordinate(-30, 160);
     for (int fall = 0; fall < 3000; ++fall) {
@@ -95,24 +107,24 @@ TEST(Schaden, LinesDamageTheTilesOfTheirPixelsAndNoOthers) {
         const std::int32_t x1 = koordinate(zufall), y1 = koordinate(zufall);
         MoveTo(c, x0, y0);
         LineTo(c, x1, y1);
-        std::array<std::array<bool, 4>, 4> gezeichnet{}, beschaedigt{};
+        std::array<std::array<bool, NX>, NY> gezeichnet{}, beschaedigt{};
         TRect kasten{128, 128, -1, -1};
         for (std::int32_t y = 0; y < 128; ++y)
             for (std::int32_t x = 0; x < 128; ++x)
                 if (c.FarbeBei(x, y) != clWhite) {
-                    gezeichnet[y / 32][x / 32] = true;
+                    gezeichnet[y / KH][x / KB] = true;
                     kasten = {std::min(kasten.Left, x), std::min(kasten.Top, y),
                               std::max(kasten.Right, x + 1), std::max(kasten.Bottom, y + 1)};
                 }
         for (const TRect& r : c.SchadenNehmen())
-            for (std::int32_t ty = r.Top / 32; ty < (r.Bottom + 31) / 32; ++ty)
-                for (std::int32_t tx = r.Left / 32; tx < (r.Right + 31) / 32; ++tx)
+            for (std::int32_t ty = r.Top / KH; ty < (r.Bottom + KH - 1) / KH; ++ty)
+                for (std::int32_t tx = r.Left / KB; tx < (r.Right + KB - 1) / KB; ++tx)
                     beschaedigt[ty][tx] = true;
-        for (std::int32_t ty = 0; ty < 4; ++ty)
-            for (std::int32_t tx = 0; tx < 4; ++tx) {
-                const bool imKasten = !kasten.Leer() && tx * 32 < kasten.Right &&
-                                      kasten.Left < tx * 32 + 32 && ty * 32 < kasten.Bottom &&
-                                      kasten.Top < ty * 32 + 32;
+        for (std::int32_t ty = 0; ty < NY; ++ty)
+            for (std::int32_t tx = 0; tx < NX; ++tx) {
+                const bool imKasten = !kasten.Leer() && tx * KB < kasten.Right &&
+                                      kasten.Left < tx * KB + KB && ty * KH < kasten.Bottom &&
+                                      kasten.Top < ty * KH + KH;
                 if (gezeichnet[ty][tx]) {
                     EXPECT_TRUE(beschaedigt[ty][tx]) << tx << "," << ty;
                 }
@@ -124,25 +136,28 @@ TEST(Schaden, LinesDamageTheTilesOfTheirPixelsAndNoOthers) {
     }
 }
 
-TEST(Schaden, EllipsesDamageExactlyTheTilesWhosePixelsChanged) {
+TEST(Schaden, EllipsesDamageExactlyTheCellsWhosePixelsChanged) {
     // A red outline and a white fill on white: the changed pixels are the
-    // red ones, and the tiles holding them are all the damage.
+    // red ones, and the cells holding them are all the damage recorded (as
+    // the grid's mark sees it, before runs are joined for presenting).
+    constexpr std::int32_t KB = TCanvas::KachelBreite, KH = TCanvas::KachelHoehe;
+    constexpr std::int32_t NX = 128 / KB, NY = 128 / KH;
     std::mt19937 zufall(17);
     std::uniform_int_distribution<std::int32_t> ecke(-20, 120), groesse(1, 40);
     for (int fall = 0; fall < 2000; ++fall) {
         TCanvas c(128, 128);
         c.SchadenNehmen();
+        c.MarkeSetzen({});
         const std::int32_t x = ecke(zufall), y = ecke(zufall);
         c.Pen.Color = clRed;
         Ellipse(c, x, y, x + groesse(zufall), y + groesse(zufall));
-        std::array<std::array<bool, 4>, 4> rot{}, beschaedigt{};
+        std::array<std::array<bool, NX>, NY> rot{}, beschaedigt{};
         for (std::int32_t py = 0; py < 128; ++py)
             for (std::int32_t px = 0; px < 128; ++px)
-                if (c.FarbeBei(px, py) == clRed) rot[py / 32][px / 32] = true;
-        for (const TRect& r : c.SchadenNehmen())
-            for (std::int32_t ty = r.Top / 32; ty < (r.Bottom + 31) / 32; ++ty)
-                for (std::int32_t tx = r.Left / 32; tx < (r.Right + 31) / 32; ++tx)
-                    beschaedigt[ty][tx] = true;
+                if (c.FarbeBei(px, py) == clRed) rot[py / KH][px / KB] = true;
+        for (std::int32_t ty = 0; ty < NY; ++ty)
+            for (std::int32_t tx = 0; tx < NX; ++tx)
+                beschaedigt[ty][tx] = c.SeitMarkeGeaendert(tx, ty);
         ASSERT_EQ(beschaedigt, rot) << "case " << fall << " at (" << x << "," << y << ")";
     }
 }
