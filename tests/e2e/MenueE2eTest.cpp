@@ -118,8 +118,25 @@ TEST_F(MenueE2eTest, aMenuClosingOverTheEntriesLeavesThemShowing) {
     s.Klicken(x, y, 3);
     s.Klicken(x + 20, y + 200, 1);
     s.Parken();
-    ASSERT_TRUE(s.WartenBis([&](const Bild& b) { return Kreuz(b, x, y, Gruen); }))
-        << s.LetztesAblegen("ziel");
+    Bild gesehen;
+    ASSERT_TRUE(s.WartenBis([&](const Bild& b) {
+        gesehen = b;
+        return Kreuz(b, x, y, Gruen) && Kreuz(b, x + 20, y + 200, Rot);
+    })) << s.LetztesAblegen("ziel");
+    // A tick may draw the entries before the program has handled the last
+    // release, whose erasing pass would then be the paused picture: wait for
+    // later ticks (the phasor has turned on twice) before pausing.
+    const Rechteck zeiger = Um(x + 20, y + 200, 30);
+    for (int mal = 0; mal < 2; ++mal)
+        ASSERT_TRUE(s.WartenBis([&](const Bild& b) {
+            bool gedreht = false;
+            for (int j = zeiger.y; j < zeiger.Unten() && !gedreht; ++j)
+                for (int i = zeiger.x; i < zeiger.Rechts() && !gedreht; ++i)
+                    gedreht = b(i, j) != gesehen(i, j);
+            if (!gedreht || !Kreuz(b, x, y, Gruen) || !Kreuz(b, x + 20, y + 200, Rot)) return false;
+            gesehen = b;
+            return true;
+        })) << s.LetztesAblegen("weiter");
     // Paused, so that no pass draws them again after a menu has gone.
     ASSERT_TRUE(s.Menue(tWellenlaenge, 2, wAnhalten));
     s.Parken();
