@@ -5,6 +5,7 @@
 #include "raster/Zeichenbefehle.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace ifeld {
@@ -41,11 +42,14 @@ void AusschluesseSetzen(const TZustand& z, TZeichenFlaeche& Form) {
     Form.Canvas().Ausschliessen(std::move(aus));
 }
 
-// Shows or hides a control. Nothing was drawn under it while it showed: what
-// it uncovers is white until the next pass.
-void Zeigen(TZustand& z, TZeichenFlaeche& Form, TSteuerelement& s, bool sichtbar) {
+// Shows or hides a control and asks the front end to do the same (in
+// anfrage); nothing when it already is so. Nothing was drawn under it while
+// it showed: what it uncovers is white until the next pass.
+void Zeigen(TZustand& z, TZeichenFlaeche& Form, TSteuerelement& s, bool sichtbar,
+            std::optional<bool>& anfrage) {
     if (s.Visible == sichtbar) return;
     s.Visible = sichtbar;
+    anfrage = sichtbar;
     AusschluesseSetzen(z, Form);
     if (sichtbar) return;
     TCanvas& c = Form.Canvas();
@@ -167,20 +171,14 @@ TAuftrag MenuNeuClick(TZustand& z, TZeichenFlaeche& Form) {
 TAuftrag MenuAnhaltenClick(TZustand& z, TZeichenFlaeche& Form) {
     TAuftrag a;
     TimerSchalten(z, a, false);
-    if (!z.ScrBarLambda.Visible) {
-        Zeigen(z, Form, z.ScrBarLambda, true);
-        a.ScrBarLambda = true;
-    }
+    Zeigen(z, Form, z.ScrBarLambda, true, a.ScrBarLambda);
     return a;
 }
 
 TAuftrag WeiterClick(TZustand& z, TZeichenFlaeche& Form) {
     TAuftrag a;
     TimerSchalten(z, a, true);
-    if (z.ScrBarLambda.Visible) {
-        Zeigen(z, Form, z.ScrBarLambda, false);
-        a.ScrBarLambda = false;
-    }
+    Zeigen(z, Form, z.ScrBarLambda, false, a.ScrBarLambda);
     Loeschen(Form, a);
     return a;
 }
@@ -208,18 +206,14 @@ TAuftrag MenGitAusClick(TZustand& z) {
 
 TAuftrag MenuInfoClick(TZustand& z, TZeichenFlaeche& Form) {
     TAuftrag a;
-    if (z.MemoInfo.Visible) return a;
-    Zeigen(z, Form, z.MemoInfo, true);
-    a.MemoInfo = true;
+    Zeigen(z, Form, z.MemoInfo, true, a.MemoInfo);
     return a;
 }
 
 TAuftrag MemoInfoClick(TZustand& z, TZeichenFlaeche& Form) {
     TAuftrag a;
-    if (!z.MemoInfo.Visible) return a;
-    Zeigen(z, Form, z.MemoInfo, false);
-    a.MemoInfo = false;
-    a.Praesentieren = true;
+    Zeigen(z, Form, z.MemoInfo, false, a.MemoInfo);
+    a.Praesentieren = a.MemoInfo.has_value();
     return a;
 }
 

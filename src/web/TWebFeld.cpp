@@ -27,12 +27,10 @@ const std::vector<TRect>& TWebFeld::Darstellen() {
         for (std::int32_t y = r.Top; y < r.Bottom; ++y) {
             const std::uint32_t* von = canvas.Zeile(y);
             std::uint32_t* nach = rgba_.data() + static_cast<std::size_t>(y) * breite;
-            for (std::int32_t x = r.Left; x < r.Right; ++x) {
-                // 0xAARRGGBB to the bytes R, G, B, A: in little-endian memory
-                // the word 0xAABBGGRR.
-                const std::uint32_t p = von[x];
-                nach[x] = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
-            }
+            // The bytes R, G, B, A are, in little-endian memory, the word
+            // 0xAABBGGRR: the pixel's colour (0x00BBGGRR), opaque.
+            for (std::int32_t x = r.Left; x < r.Right; ++x)
+                nach[x] = 0xFF000000u | FarbeAus(von[x]);
         }
     return rechtecke_;
 }

@@ -2,8 +2,8 @@
 # cmake -DMETAINFO=<file> -P MetainfoPruefung.cmake
 # appstreamcli validate --pedantic on the generated metainfo; fails on any
 # finding, pedantic hints included, but one: the component ID keeps its
-# capital letter, after the reverse-DNS naming of the desktop entry
-# specification, which AppStream only pedantically advises against.
+# capital letters, named in reverse-DNS order like the desktop entry it
+# belongs to; AppStream only pedantically advises against capitals.
 execute_process(COMMAND appstreamcli validate --pedantic --explain --no-net ${METAINFO}
                 RESULT_VARIABLE status OUTPUT_VARIABLE ausgabe ERROR_VARIABLE ausgabe)
 message("${ausgabe}")

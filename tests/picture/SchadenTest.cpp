@@ -6,6 +6,7 @@
 #include "picture/TBildFlaeche.h"
 #include "picture/Zeichnen.h"
 #include "raster/Zeichenbefehle.h"
+#include "support/Baender.h"
 
 #include <gtest/gtest.h>
 
@@ -18,26 +19,12 @@
 namespace ifeld {
 namespace {
 
-// Sorted by top, then left; one top and height per band; apart within a band;
-// bands apart from each other.
-void ErwarteBaender(const std::vector<TRect>& r) {
-    for (std::size_t i = 1; i < r.size(); ++i) {
-        const TRect &a = r[i - 1], &b = r[i];
-        if (a.Top == b.Top) {
-            ASSERT_EQ(a.Bottom, b.Bottom) << "one band, one height";
-            ASSERT_LT(a.Right, b.Left) << "sorted, apart within a band";
-        } else {
-            ASSERT_LE(a.Bottom, b.Top) << "bands sorted and apart";
-        }
-    }
-}
-
 // Compares the canvas with the pixels it had before, takes its damage and
 // fails for the first changed pixel outside it. Returns how many changed.
 std::size_t ErwarteAbgedeckt(const std::vector<std::uint32_t>& vorher, TCanvas& c,
                              const std::string& wo) {
     const std::vector<TRect> schaden = c.SchadenNehmen();
-    ErwarteBaender(schaden);
+    test::ErwarteBaender(schaden);
     std::vector<bool> gezeigt(vorher.size());
     for (const TRect& r : schaden) {
         EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= c.Breite() && r.Bottom <= c.Hoehe())

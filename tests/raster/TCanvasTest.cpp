@@ -2,6 +2,7 @@
 #include "raster/TCanvas.h"
 #include "raster/Zeichenbefehle.h"
 #include "support/AsciiBild.h"
+#include "support/Baender.h"
 
 #include <gtest/gtest.h>
 
@@ -287,33 +288,7 @@ TEST(Schaden, ComesInYXBandsAsARegionTakesThem) {
             MoveTo(c, koordinate(zufall), koordinate(zufall));
             LineTo(c, koordinate(zufall), koordinate(zufall));
         }
-        const std::vector<TRect> r = c.SchadenNehmen();
-        for (std::size_t i = 1; i < r.size(); ++i) {
-            const TRect &a = r[i - 1], &b = r[i];
-            if (a.Top == b.Top) {
-                ASSERT_EQ(a.Bottom, b.Bottom) << "one band, one height";
-                ASSERT_LT(a.Right, b.Left) << "sorted, apart within a band";
-            } else {
-                ASSERT_LE(a.Bottom, b.Top) << "bands sorted and apart";
-            }
-        }
-        // Two abutting bands never have the same columns.
-        for (std::size_t i = 0; i < r.size();) {
-            std::size_t j = i;
-            while (j < r.size() && r[j].Top == r[i].Top)
-                ++j;
-            std::size_t k = j;
-            while (k < r.size() && r[k].Top == r[j].Top)
-                ++k;
-            if (j < r.size() && r[i].Bottom == r[j].Top && k - j == j - i) {
-                bool gleich = true;
-                for (std::size_t m = 0; m < j - i; ++m)
-                    gleich = gleich && r[i + m].Left == r[j + m].Left &&
-                             r[i + m].Right == r[j + m].Right;
-                ASSERT_FALSE(gleich) << "bands at " << r[i].Top << " and " << r[j].Top;
-            }
-            i = j;
-        }
+        ASSERT_NO_FATAL_FAILURE(test::ErwarteBaender(c.SchadenNehmen()));
     }
 }
 

@@ -2,8 +2,8 @@
 #include "support/TSzene.h"
 
 #include "regeln/Regeln.h"
+#include "support/TPruefsumme.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -83,18 +83,11 @@ void TSzene::Spielen(TZustand& z, TZeichenFlaeche& Form) const {
 }
 
 std::string TSzene::PixelHash(const TCanvas& c) {
-    std::uint64_t h = 14695981039346656037u;
+    TPruefsumme summe;
     for (std::int32_t y = 0; y < c.Hoehe(); ++y)
-        for (std::int32_t x = 0; x < c.Breite(); ++x) {
-            const std::uint32_t p = c.PixelBei(x, y);
-            for (int i = 0; i < 4; ++i) {
-                h ^= (p >> (8 * i)) & 0xFFu;
-                h *= 1099511628211u;
-            }
-        }
-    char s[17];
-    std::snprintf(s, sizeof s, "%016llx", static_cast<unsigned long long>(h));
-    return s;
+        for (std::int32_t x = 0; x < c.Breite(); ++x)
+            summe << c.PixelBei(x, y);
+    return summe.Hex();
 }
 
 } // namespace ifeld::test
