@@ -113,8 +113,9 @@ TEST_F(MenueE2eTest, infoShowsTheMemoAndAClickOnItHidesIt) {
 TEST_F(MenueE2eTest, aMenuClosingOverTheEntriesLeavesThemShowing) {
     const auto titel = s.Titel(s.Foto());
     ASSERT_GT(titel.size(), static_cast<std::size_t>(tGitter));
-    // Under the "Gitter" menu once it opens, below the scroll bar of the pause.
-    const int x = titel[tGitter].Mitte() - s.Feld().x, y = 48;
+    // The target's cross lies under the "Gitter" menu once it opens (its two
+    // items reach 43 pixels down the field), below the scroll bar of the pause.
+    const int x = titel[tGitter].Mitte() - s.Feld().x, y = 34;
     s.Klicken(x, y, 3);
     s.Klicken(x + 20, y + 200, 1);
     s.Parken();
@@ -137,19 +138,30 @@ TEST_F(MenueE2eTest, aMenuClosingOverTheEntriesLeavesThemShowing) {
             gesehen = b;
             return true;
         })) << s.LetztesAblegen("weiter");
-    // Paused, so that no pass draws them again after a menu has gone.
+    // Paused, so that no pass draws them again after a menu has gone. The
+    // paused picture is the reference: at some angles the last pass's erasing
+    // stroke has cut a pixel out of a cross.
     ASSERT_TRUE(s.Menue(tWellenlaenge, 2, wAnhalten));
     s.Parken();
-    ASSERT_TRUE(s.WartenBis([&](const Bild& b) { return Kreuz(b, x, y, Gruen); }))
-        << s.LetztesAblegen("angehalten");
+    Bild angehalten = s.Foto();
+    ASSERT_TRUE(s.WartenBis([&](const Bild& b) {
+        std::this_thread::sleep_for(100ms); // ten ticks, were the timer still running
+        const Bild spaeter = s.Foto();
+        const bool steht = Abweichend(b, spaeter, ganz) == 0;
+        angehalten = spaeter;
+        return steht && b.Zaehlen(Um(x, y, 12), Gruen) > 15 &&
+               b.Zaehlen(Um(x + 20, y + 200, 12), Rot) > 15;
+    })) << s.LetztesAblegen("angehalten");
 
     ASSERT_TRUE(s.Menue(tGitter));
-    ASSERT_TRUE(s.WartenBis([&](const Bild& b) { return !Kreuz(b, x, y, Gruen); }))
+    ASSERT_TRUE(s.WartenBis([&](const Bild& b) { return b.Zaehlen(Um(x, y, 5), Gruen) == 0; }))
         << s.LetztesAblegen("offen");
     s.Taste("Escape");
+    int abweichend = 0;
     EXPECT_TRUE(s.WartenBis([&](const Bild& b) {
-        return Kreuz(b, x, y, Gruen) && Kreuz(b, x + 20, y + 200, Rot);
-    })) << s.LetztesAblegen("zu");
+        return (abweichend = Abweichend(b, angehalten, ganz)) == 0;
+    })) << abweichend
+        << " field pixels differ from the paused picture; " << s.LetztesAblegen("zu");
 }
 
 TEST_F(MenueE2eTest, theMemoStaysWholeBesideAChainThatTurnsAtItsEdge) {

@@ -387,6 +387,14 @@ bool Kreuz(const Bild& b, int x, int y, Rgb farbe) {
     return true;
 }
 
+int Abweichend(const Bild& a, const Bild& b, const Rechteck& r) {
+    int n = 0;
+    for (int y = r.y; y < r.Unten(); ++y)
+        for (int x = r.x; x < r.Rechts(); ++x)
+            n += a(x, y) != b(x, y);
+    return n;
+}
+
 std::vector<Spanne> Tintenlaeufe(const Bild& b, const Rechteck& r, bool spalten, int luecke) {
     std::vector<Spanne> laeufe;
     const int aussen = spalten ? r.w : r.h, innen = spalten ? r.h : r.w;
@@ -472,14 +480,7 @@ bool Sitzung::WartenBis(const std::function<bool(const Bild&)>& bedingung, Frist
 
 bool Sitzung::Aendert(const Rechteck& r, Frist frist) {
     const Bild vorher = Foto();
-    return WartenBis(
-        [&](const Bild& b) {
-            for (int y = r.y; y < r.Unten(); ++y)
-                for (int x = r.x; x < r.Rechts(); ++x)
-                    if (b(x, y) != vorher(x, y)) return true;
-            return false;
-        },
-        frist);
+    return WartenBis([&](const Bild& b) { return Abweichend(b, vorher, r) > 0; }, frist);
 }
 
 std::string Sitzung::LetztesAblegen(const std::string& name) const {

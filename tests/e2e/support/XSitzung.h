@@ -186,8 +186,13 @@ inline bool Bedienelement(Rgb c) {
 Rechteck Umriss(const Bild& b, const Rechteck& r, const std::function<bool(Rgb)>& passt);
 
 // The cross of an entry at field point (x, y): the ten pixels across and
-// down through it.
+// down through it. An entry's own erasing stroke, drawn after its cross, may
+// cut a pixel out of it at some angles: on a frozen picture compare with an
+// earlier picture instead.
 bool Kreuz(const Bild& b, int x, int y, Rgb farbe);
+
+// How many pixels of the field rectangle r differ between a and b.
+int Abweichend(const Bild& a, const Bild& b, const Rechteck& r);
 
 // A run of columns (or rows) holding text ink, [anfang, ende).
 struct Spanne {
