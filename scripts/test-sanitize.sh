@@ -5,9 +5,7 @@
 # package's (the normal build packs and starts its program). The end-to-end
 # cases start the sanitizer build's program on their own X servers: its X11
 # presentation and display checks run instrumented, and a report it writes
-# fails the case. Left out as well: the menu closing over a target on a grid
-# line, whose canvas under load keeps a grid line over the cross (the slow
-# sanitizer build meets that often; the fault is open).
+# fails the case.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
