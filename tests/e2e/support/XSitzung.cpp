@@ -486,7 +486,9 @@ bool Sitzung::Aendert(const Rechteck& r, Frist frist) {
 std::string Sitzung::LetztesAblegen(const std::string& name) const {
     const fs::path datei = fs::current_path() / (name + ".ppm");
     letztes_.SpeichernPpm(datei);
-    return "last screenshot: " + datei.string();
+    return "last screenshot: " + datei.string() + ", field at screen (" + std::to_string(feld_.x) +
+           ", " + std::to_string(feld_.y) + ") size " + std::to_string(feld_.w) + "x" +
+           std::to_string(feld_.h);
 }
 
 std::vector<std::pair<std::string, Rechteck>> Sitzung::Fenster(const std::string& name) const {
@@ -508,6 +510,8 @@ std::vector<std::pair<std::string, Rechteck>> Sitzung::Fenster(const std::string
 ::testing::AssertionResult Sitzung::Bereit(Frist frist) {
     const auto ende = Uhr::now() + frist;
     std::optional<Rechteck> vorher;
+    Uhr::time_point seit;
+    int gleicheBlicke = 0;
     std::string stand = "no window";
     while (Uhr::now() < ende) {
         std::this_thread::sleep_for(50ms);
@@ -538,10 +542,16 @@ std::vector<std::pair<std::string, Rechteck>> Sitzung::Fenster(const std::string
                  " in the window";
         if (sx != 25 || sy < 25 + 10) continue;
         const Rechteck feld{w.x, w.y + sy - 25, w.w, w.h - (sy - 25)};
-        const bool stabil = vorher && vorher->x == feld.x && vorher->y == feld.y &&
-                            vorher->w == feld.w && vorher->h == feld.h;
-        vorher = feld;
-        if (!stabil) continue;
+        // The same field on every look for a while: a look during the
+        // window's first layout must not fix the field for the whole test.
+        if (!vorher || vorher->x != feld.x || vorher->y != feld.y || vorher->w != feld.w ||
+            vorher->h != feld.h) {
+            vorher = feld;
+            seit = Uhr::now();
+            gleicheBlicke = 1;
+            continue;
+        }
+        if (++gleicheBlicke < 4 || Uhr::now() - seit < 500ms) continue;
         feld_ = feld;
         leiste_ = {w.x, w.y, w.w, feld.y - w.y};
         return ::testing::AssertionSuccess();
