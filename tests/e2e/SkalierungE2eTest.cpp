@@ -57,29 +57,12 @@ ifeld::TCanvas Erwartet(const Bild& b, const std::vector<Eintrag>& eintraege, st
     return f.Canvas();
 }
 
-struct Abweichung {
-    int anzahl = 0;
-    std::string text; // the first few
-};
-
 // Field pixels outside `ausser` where the screen differs from the canvas.
 Abweichung Abweichungen(const Bild& b, const ifeld::TCanvas& c, const Rechteck& ausser) {
-    std::ostringstream s;
-    int n = 0;
-    for (int y = 0; y < c.Hoehe(); ++y)
-        for (int x = 0; x < c.Breite(); ++x) {
-            if (ausser.Enthaelt(x, y)) continue;
-            const std::uint32_t p = c.PixelBei(x, y);
-            const Rgb soll{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
-                           static_cast<std::uint8_t>(p)};
-            if (b(x, y) == soll) continue;
-            if (n < 5)
-                s << "field (" << x << ',' << y << ") is " << b(x, y) << ", canvas " << soll
-                  << "; ";
-            ++n;
-        }
-    if (n > 0) s << n << " pixels differ";
-    return {n, s.str()};
+    return Abweichungen(b, {0, 0, c.Breite(), c.Hoehe()}, [&](int x, int y) -> std::optional<Rgb> {
+        if (ausser.Enthaelt(x, y)) return std::nullopt;
+        return Rgb::Aus(c.PixelBei(x, y));
+    });
 }
 
 // The Alfa values up to bis whose source phasor, from q, lies on red pixels

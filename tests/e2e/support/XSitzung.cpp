@@ -324,9 +324,7 @@ Bild::Bild(int breite, int hoehe, std::vector<std::uint32_t> pixel)
 
 Rgb Bild::Schirm(int x, int y) const {
     if (x < 0 || y < 0 || x >= breite_ || y >= hoehe_) return {};
-    const std::uint32_t v = pixel_[static_cast<std::size_t>(y) * breite_ + x];
-    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
-            static_cast<std::uint8_t>(v)};
+    return Rgb::Aus(pixel_[static_cast<std::size_t>(y) * breite_ + x]);
 }
 
 int Bild::Zaehlen(const Rechteck& r, Rgb c) const {
@@ -351,23 +349,30 @@ void Bild::SpeichernPpm(const fs::path& datei) const {
     }
 }
 
-std::string GitterAbweichungen(const Bild& b, const Rechteck& r, int lambda) {
-    const auto aufLinie = [lambda](int v) {
-        return v >= lambda / 4 && (v - lambda / 4) % lambda == 0;
-    };
+Abweichung Abweichungen(const Bild& b, const Rechteck& r,
+                        const std::function<std::optional<Rgb>(int, int)>& soll) {
     std::ostringstream s;
     int n = 0;
     for (int y = r.y; y < r.Unten(); ++y)
         for (int x = r.x; x < r.Rechts(); ++x) {
-            const Rgb soll = aufLinie(x) || aufLinie(y) ? Silber : Weiss;
-            if (b(x, y) == soll) continue;
+            const std::optional<Rgb> farbe = soll(x, y);
+            if (!farbe || b(x, y) == *farbe) continue;
             if (n < 5)
-                s << "field (" << x << ',' << y << ") is " << b(x, y) << ", expected " << soll
+                s << "field (" << x << ',' << y << ") is " << b(x, y) << ", expected " << *farbe
                   << "; ";
             ++n;
         }
     if (n > 0) s << n << " pixels differ";
-    return s.str();
+    return {n, s.str()};
+}
+
+std::string GitterAbweichungen(const Bild& b, const Rechteck& r, int lambda) {
+    const auto aufLinie = [lambda](int v) {
+        return v >= lambda / 4 && (v - lambda / 4) % lambda == 0;
+    };
+    return Abweichungen(b, r,
+                        [&](int x, int y) { return aufLinie(x) || aufLinie(y) ? Silber : Weiss; })
+        .text;
 }
 
 Rechteck Umriss(const Bild& b, const Rechteck& r, const std::function<bool(Rgb)>& passt) {
@@ -388,11 +393,7 @@ bool Kreuz(const Bild& b, int x, int y, Rgb farbe) {
 }
 
 int Abweichend(const Bild& a, const Bild& b, const Rechteck& r) {
-    int n = 0;
-    for (int y = r.y; y < r.Unten(); ++y)
-        for (int x = r.x; x < r.Rechts(); ++x)
-            n += a(x, y) != b(x, y);
-    return n;
+    return Abweichungen(a, r, [&](int x, int y) { return b(x, y); }).anzahl;
 }
 
 std::vector<Spanne> Tintenlaeufe(const Bild& b, const Rechteck& r, bool spalten, int luecke) {

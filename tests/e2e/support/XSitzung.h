@@ -119,6 +119,11 @@ private:
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
     friend bool operator==(Rgb, Rgb) = default;
+    // From a pixel 0x00RRGGBB, as the canvas and the screenshots hold them.
+    static constexpr Rgb Aus(std::uint32_t v) {
+        return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+                static_cast<std::uint8_t>(v)};
+    }
 };
 std::ostream& operator<<(std::ostream& o, Rgb c);
 
@@ -169,6 +174,16 @@ private:
 inline Rechteck Um(int x, int y, int r) {
     return {x - r, y - r, 2 * r + 1, 2 * r + 1};
 }
+
+// The field pixels of r whose colour is not soll(x, y); soll gives nothing
+// where any colour will do. The text describes the first few and is empty
+// when none differs.
+struct Abweichung {
+    int anzahl = 0;
+    std::string text;
+};
+Abweichung Abweichungen(const Bild& b, const Rechteck& r,
+                        const std::function<std::optional<Rgb>(int, int)>& soll);
 
 // Field pixels of r that differ from a grid of spacing lambda (silver lines
 // at lambda / 4 + i * lambda across, white elsewhere); a short description
