@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/TAnzeigePruefung.h"
 
+#include <QLibraryInfo>
+#include <QString>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -27,23 +35,20 @@ std::string Umgebung(const char* name) {
     return w ? w : "";
 }
 
-// Whether Qt would start on X and nothing else: every platform of the list
-// (Qt tries them in order, "name:options;...") is xcb.
-bool NurXcb(int argc, char** argv) {
+// The platforms Qt tries, in order ("name:options;..."): -platform, else
+// QT_QPA_PLATFORM, else its default, which in a Wayland session (or where a
+// compositor is named) puts Wayland before X.
+std::vector<std::string> Plattformen(int argc, char** argv) {
     std::string liste = Option(argc, argv, "platform").value_or(Umgebung("QT_QPA_PLATFORM"));
-    if (liste.empty()) {
-        // Qt's default is X, but in a Wayland session it tries Wayland first.
-        if (Umgebung("XDG_SESSION_TYPE") == "wayland" || !Umgebung("WAYLAND_DISPLAY").empty())
-            return false;
-        return true;
-    }
+    if (liste.empty())
+        liste = Umgebung("XDG_SESSION_TYPE") == "wayland" || !Umgebung("WAYLAND_DISPLAY").empty()
+                    ? "wayland;xcb"
+                    : "xcb";
+    std::vector<std::string> namen;
     std::istringstream s(liste);
-    bool eine = false;
-    for (std::string eintrag; std::getline(s, eintrag, ';');) {
-        if (eintrag.substr(0, eintrag.find(':')) != "xcb") return false;
-        eine = true;
-    }
-    return eine;
+    for (std::string eintrag; std::getline(s, eintrag, ';');)
+        if (!eintrag.empty()) namen.push_back(eintrag.substr(0, eintrag.find(':')));
+    return namen;
 }
 
 const char* Klasse(std::uint8_t c) {
@@ -85,17 +90,16 @@ std::string Bildschirm(xcb_connection_t* v, int nummer) {
     return {};
 }
 
-} // namespace
-
-std::string TAnzeigePruefung::Hindernis(const std::string& programm, int argc, char** argv) {
-    if (!NurXcb(argc, argv)) return {};
+// What stands in the way of Qt's X platform: no display named, none
+// reachable, or a screen it cannot draw on.
+std::string XHindernis(int argc, char** argv) {
     // Qt's xcb platform takes -display, else DISPLAY, as xcb_connect does.
     const std::optional<std::string> option = Option(argc, argv, "display");
     const std::string name = option.value_or(Umgebung("DISPLAY"));
     const std::string wo = option ? "-display \"" + name + "\"" : "DISPLAY=\"" + name + "\"";
     if (name.empty())
-        return programm +
-               ": keine Anzeige: " + (option ? "-display ist leer" : "DISPLAY ist nicht gesetzt");
+        return std::string("keine Anzeige: ") +
+               (option ? "-display ist leer" : "DISPLAY ist nicht gesetzt");
     int nummer = 0;
     xcb_connection_t* v = xcb_connect(name.c_str(), &nummer);
     std::string grund;
@@ -114,5 +118,76 @@ std::string TAnzeigePruefung::Hindernis(const std::string& programm, int argc, c
         break;
     }
     xcb_disconnect(v);
-    return grund.empty() ? grund : programm + ": " + grund;
+    return grund;
+}
+
+// Whether Qt's Wayland platform plugin is installed where Qt looks for it.
+bool WaylandModul() {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> orte;
+    if (const std::string p = Umgebung("QT_QPA_PLATFORM_PLUGIN_PATH"); !p.empty())
+        orte.emplace_back(p);
+    std::istringstream weitere(Umgebung("QT_PLUGIN_PATH"));
+    for (std::string p; std::getline(weitere, p, ':');)
+        if (!p.empty()) orte.push_back(fs::path(p) / "platforms");
+    orte.push_back(fs::path(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()) /
+                   "platforms");
+    for (const fs::path& ort : orte) {
+        std::error_code fehler;
+        for (fs::directory_iterator i(ort, fehler), ende; !fehler && i != ende; i.increment(fehler))
+            if (i->path().filename().string().starts_with("libqwayland")) return true;
+    }
+    return false;
+}
+
+// What stands in the way of Qt's Wayland platform: no plugin, or no
+// compositor listening where WAYLAND_DISPLAY (default wayland-0) points, a
+// name relative to XDG_RUNTIME_DIR.
+std::string WaylandHindernis() {
+    if (!WaylandModul())
+        return "keine Anzeige: Qts Wayland-Modul ist nicht installiert (Paket qt6-wayland)";
+    // A socket handed over by whoever started us: the compositor's own.
+    if (!Umgebung("WAYLAND_SOCKET").empty()) return {};
+    std::string name = Umgebung("WAYLAND_DISPLAY");
+    if (name.empty()) name = "wayland-0";
+    std::string pfad = name;
+    if (!name.starts_with('/')) {
+        const std::string laufzeit = Umgebung("XDG_RUNTIME_DIR");
+        if (laufzeit.empty())
+            return "keine Anzeige: WAYLAND_DISPLAY=\"" + name +
+                   "\" braucht XDG_RUNTIME_DIR, das nicht gesetzt ist";
+        pfad = laufzeit + "/" + name;
+    }
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    if (pfad.size() >= sizeof adresse.sun_path)
+        return "keine Anzeige: der Wayland-Pfad \"" + pfad + "\" ist zu lang";
+    std::memcpy(adresse.sun_path, pfad.c_str(), pfad.size() + 1);
+    const int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0) return {}; // no socket to try with: Qt will tell
+    const bool erreichbar =
+        connect(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0;
+    close(s);
+    if (erreichbar) return {};
+    return "kein Wayland-Compositor unter \"" + pfad + "\" erreichbar";
+}
+
+} // namespace
+
+std::string TAnzeigePruefung::Hindernis(const std::string& programm, int argc, char** argv) {
+    // Qt takes the first platform of its list that starts; the program
+    // cannot start when none of them can.
+    std::string gruende;
+    for (const std::string& plattform : Plattformen(argc, argv)) {
+        std::string grund;
+        if (plattform == "xcb")
+            grund = XHindernis(argc, argv);
+        else if (plattform.starts_with("wayland"))
+            grund = WaylandHindernis();
+        else
+            return {}; // another platform is Qt's business
+        if (grund.empty()) return {};
+        gruende += (gruende.empty() ? "" : "; ") + grund;
+    }
+    return gruende.empty() ? gruende : programm + ": " + gruende;
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the program can show its window, found out before Qt starts: Qt
-// ends a start on an X display it cannot reach with an abort, and on a screen
-// whose colours it cannot draw it runs on unseen, flooding stderr. Decided
-// only where Qt would surely use X (the xcb platform alone: named by
-// -platform or QT_QPA_PLATFORM, or Qt's default outside a Wayland session);
-// any other platform is left to Qt.
+// ends a start where none of its platforms comes up with an abort, and on an
+// X screen whose colours it cannot draw it runs on unseen, flooding stderr.
+// Qt's list of platforms is gone through as Qt will (-platform, else
+// QT_QPA_PLATFORM, else Wayland then X in a Wayland session, X elsewhere):
+// Wayland needs its plugin and a compositor at the socket, X a reachable
+// display with a direct-colour screen. A platform of another name is left to
+// Qt.
 
 #include <string>
 

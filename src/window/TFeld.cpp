@@ -152,10 +152,18 @@ void TFeld::resizeEvent(QResizeEvent*) {
 }
 
 QPoint TFeld::Geraetepunkt(const QMouseEvent* e) const {
+    // Qt hands a widget its position rounded to whole logical pixels; the
+    // position in the window (scenePosition) keeps what the platform reported,
+    // such as a Wayland compositor's half pixels at scale 2. Synthetic events
+    // carry the widget's position there too, which the check below tells.
+    const QPointF versatz(mapTo(window(), QPoint(0, 0)));
+    QPointF lokal = e->position();
+    const QPointF genau = e->scenePosition() - versatz;
+    if (std::abs(genau.x() - lokal.x()) < 1 && std::abs(genau.y() - lokal.y()) < 1) lokal = genau;
     // The pointer's position in the window, in device pixels; a whole device
     // position comes back from Qt's division by the ratio within rounding.
     const qreal dpr = devicePixelRatioF();
-    const QPointF p = (e->position() + QPointF(mapTo(window(), QPoint(0, 0)))) * dpr;
+    const QPointF p = (lokal + versatz) * dpr;
     constexpr qreal toleranz = 1.0 / 256;
     const QPoint u = Ursprung();
     return {static_cast<int>(std::floor(p.x() + toleranz)) - u.x(),

@@ -3,6 +3,7 @@
 
 #include "regeln/Texte.h"
 #include "window/TFeld.h"
+#include "window/x11/TFensterverwaltung.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
@@ -163,15 +164,17 @@ void TFrmIntFeld::showEvent(QShowEvent* e) {
     // Without a window manager (or on the offscreen platform) no activation
     // may ever come, and a maximized state changes nothing.
     QTimer::singleShot(250, this, &TFrmIntFeld::ErstesAktivieren);
-    QTimer::singleShot(400, this, &TFrmIntFeld::FuellenWennNichtMaximiert);
+    FuellenOhneFensterverwaltung();
 }
 
 void TFrmIntFeld::ErstesAktivieren() {
     Ausfuehren(Aktivierung(*zustand_));
 }
 
-void TFrmIntFeld::FuellenWennNichtMaximiert() {
-    if (!(windowState() & Qt::WindowMaximized)) return;
+void TFrmIntFeld::FuellenOhneFensterverwaltung() {
+    // Where a window manager or compositor runs, the maximized state and its
+    // size are its own: the window only asked for them (showMaximized).
+    if (!(windowState() & Qt::WindowMaximized) || TFensterverwaltung::Vorhanden()) return;
     const QScreen* s = screen();
     if (!s) return;
     const QRect verfuegbar = s->availableGeometry();

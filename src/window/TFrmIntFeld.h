@@ -83,7 +83,9 @@ protected:
 
 private:
     void ErstesAktivieren();
-    void FuellenWennNichtMaximiert();
+    // On a bare X server (or offscreen) the maximized window fills the screen
+    // itself.
+    void FuellenOhneFensterverwaltung();
     void Anordnen();
     void SteuerelementeMelden();
     // Carries out what a rule asked for.

@@ -75,8 +75,32 @@ INSTANTIATE_TEST_SUITE_P(
                       OhneAnzeige{"noServer", {"DISPLAY=@"}, "keine Anzeige unter DISPLAY=\""},
                       OhneAnzeige{"malformedDisplay",
                                   {"DISPLAY=kaputt"},
-                                  "DISPLAY=\"kaputt\" ist kein Anzeigename"}),
+                                  "DISPLAY=\"kaputt\" ist kein Anzeigename"},
+                      // In a Wayland session Qt tries Wayland, then X.
+                      OhneAnzeige{"noCompositorAndNoDisplay",
+                                  {"WAYLAND_DISPLAY=ifeld-nirgends", "XDG_RUNTIME_DIR=/tmp"},
+                                  "kein Wayland-Compositor unter \"/tmp/ifeld-nirgends\" "
+                                  "erreichbar; keine Anzeige: DISPLAY ist nicht gesetzt"},
+                      OhneAnzeige{"waylandSessionWithoutRuntimeDirectory",
+                                  {"XDG_SESSION_TYPE=wayland", "XDG_RUNTIME_DIR="},
+                                  "WAYLAND_DISPLAY=\"wayland-0\" braucht XDG_RUNTIME_DIR"},
+                      OhneAnzeige{"waylandNamedWithoutCompositor",
+                                  {"QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR=/tmp",
+                                   "WAYLAND_DISPLAY=ifeld-nirgends"},
+                                  "kein Wayland-Compositor unter \"/tmp/ifeld-nirgends\""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A platform Qt cannot start although nothing foresaw it: the program's line
+// last, status 1, no abort.
+TEST(AnderePlattformTest, aPlatformQtCannotStartEndsWithTheProgramsLine) {
+    TempVerzeichnis t;
+    Prozess p({IFELD_PROGRAMM}, Umgebung({"QT_QPA_PLATFORM=ifeld-nirgends"}), t.Pfad() / "ausgabe");
+    EXPECT_EQ(p.Warten(30s), std::optional<int>(1));
+    const std::string ausgabe = Lesen(t.Pfad() / "ausgabe");
+    EXPECT_TRUE(ausgabe.ends_with(
+        "interferenzfeld: keine Anzeige: keine Plattform von Qt ließ sich starten\n"))
+        << ausgabe;
+}
 
 // Another platform named explicitly is Qt's business, even without a display.
 TEST(AnderePlattformTest, offscreenWithoutDisplayRuns) {

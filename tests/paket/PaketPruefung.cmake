@@ -46,6 +46,10 @@ elseif(PRUEFUNG STREQUAL "versionen")
   ausfuehren(paketversion dpkg-deb -f ${debs} Version)
   string(STRIP "${paketversion}" paketversion)
   gleich("package version" "${VERSION}" "${paketversion}")
+  # Wayland desktops need Qt's Wayland platform, which no library pulls in.
+  ausfuehren(empfohlen dpkg-deb -f ${debs} Recommends)
+  string(STRIP "${empfohlen}" empfohlen)
+  gleich("package recommends" "qt6-wayland" "${empfohlen}")
 
   set(wurzel ${ARBEIT}/wurzel)
   ausfuehren(_ dpkg-deb -x ${debs} ${wurzel})

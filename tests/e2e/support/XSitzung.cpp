@@ -198,7 +198,9 @@ std::vector<std::string> Umgebung(const std::vector<std::string>& dazu) {
                                       "QT_ENABLE_HIGHDPI_SCALING=",
                                       "QT_AUTO_SCREEN_SCALE_FACTOR=",
                                       "XAUTHORITY=",
-                                      "XDG_SESSION_TYPE="};
+                                      "XDG_SESSION_TYPE=",
+                                      "XDG_RUNTIME_DIR=",
+                                      "WAYLAND_SOCKET="};
     std::vector<std::string> u;
     for (char** e = environ; *e; ++e) {
         const std::string s(*e);
@@ -313,6 +315,63 @@ Fenstermanager::Fenstermanager(const Xvfb& x, const fs::path& arbeitsVerzeichnis
     throw std::runtime_error("openbox did not come up");
 }
 
+// ---- Wayland ----
+
+Weston::Weston(const Xvfb& x, const fs::path& arbeitsVerzeichnis, int skala, bool xwayland)
+    : laufzeit_(arbeitsVerzeichnis / "laufzeit") {
+    fs::create_directory(laufzeit_);
+    fs::permissions(laufzeit_, fs::perms::owner_all, fs::perm_options::replace);
+    const fs::path protokoll = arbeitsVerzeichnis / "weston.log";
+    // --debug opens the screenshooter to clients; pixman draws without a GPU.
+    std::vector<std::string> argv{"weston",
+                                  "--backend=x11-backend.so",
+                                  "--use-pixman",
+                                  "--width=1920",
+                                  "--height=1080",
+                                  "--scale=" + std::to_string(skala),
+                                  "--socket=wayland-ifeld",
+                                  "--idle-time=0",
+                                  "--debug"};
+    if (xwayland) argv.push_back("--xwayland");
+    weston_.emplace(
+        argv,
+        x.Umgebung({"XDG_RUNTIME_DIR=" + laufzeit_.string(), "HOME=" + arbeitsVerzeichnis.string(),
+                    "XDG_CONFIG_HOME=" + arbeitsVerzeichnis.string()}),
+        protokoll);
+    // Ready once its socket is there and, with Xwayland, once it names the
+    // display it listens on.
+    const auto ende = Uhr::now() + 20s;
+    while (Uhr::now() < ende && !weston_->Warten(0ms)) {
+        std::this_thread::sleep_for(50ms);
+        if (!fs::exists(laufzeit_ / "wayland-ifeld")) continue;
+        if (!xwayland) return;
+        std::ifstream f(protokoll);
+        const std::string text{std::istreambuf_iterator<char>(f), {}};
+        const std::string marke = "xserver listening on display ";
+        const auto p = text.find(marke);
+        if (p == std::string::npos) continue;
+        xDisplay_ = text.substr(p + marke.size(),
+                                text.find_first_of(" \n", p + marke.size()) - p - marke.size());
+        // Weston starts Xwayland and its window manager at the first X
+        // client: this one, so that the desktop is whole before the program.
+        while (Uhr::now() < ende) {
+            const Ergebnis e = Ausfuehren({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"},
+                                          e2e::Umgebung({"DISPLAY=" + xDisplay_}), 10s);
+            if (e.status == 0 && e.ausgabe.find("window id") != std::string::npos) return;
+            std::this_thread::sleep_for(50ms);
+        }
+        break;
+    }
+    throw std::runtime_error("weston did not come up; see " + protokoll.string());
+}
+
+std::vector<std::string> Weston::Umgebung(const std::vector<std::string>& dazu) const {
+    std::vector<std::string> u{"XDG_RUNTIME_DIR=" + laufzeit_.string(),
+                               "WAYLAND_DISPLAY=wayland-ifeld", "XDG_SESSION_TYPE=wayland"};
+    u.insert(u.end(), dazu.begin(), dazu.end());
+    return e2e::Umgebung(u);
+}
+
 // ---- pictures ----
 
 std::ostream& operator<<(std::ostream& o, Rgb c) {
@@ -418,9 +477,12 @@ std::vector<Spanne> Tintenlaeufe(const Bild& b, const Rechteck& r, bool spalten,
 Sitzung::Sitzung(bool mitFenstermanager, const std::string& programm)
     : Sitzung(Aufbau{.fenstermanager = mitFenstermanager, .programm = programm}) {}
 
-Sitzung::Sitzung(const Aufbau& a) : skala_(a.skala), x_(a.server) {
+Sitzung::Sitzung(const Aufbau& a)
+    : skala_(a.anzeige == Anzeige::X11 ? a.skala : a.westonSkala), x_(a.server) {
     if (a.vorDemStart) a.vorDemStart(x_);
     if (a.fenstermanager) wm_.emplace(x_, temp_.Pfad());
+    if (a.anzeige != Anzeige::X11)
+        weston_.emplace(x_, temp_.Pfad(), a.westonSkala, a.anzeige == Anzeige::Xwayland);
     std::vector<std::string> argv{a.programm.empty() ? std::string(IFELD_PROGRAMM) : a.programm};
     if (a.eigenerIpcRaum) argv.insert(argv.begin(), {"unshare", "--ipc"});
     std::vector<std::string> dazu;
@@ -430,13 +492,20 @@ Sitzung::Sitzung(const Aufbau& a) : skala_(a.skala), x_(a.server) {
         f << "QT_SCALE_FACTOR=" << a.skala;
         dazu.push_back(f.str());
     }
-    programm_.emplace(argv, x_.Umgebung(dazu), temp_.Pfad() / "programm.log");
+    std::vector<std::string> umgebung = x_.Umgebung(dazu);
+    if (a.anzeige == Anzeige::Wayland) umgebung = weston_->Umgebung(dazu);
+    if (a.anzeige == Anzeige::Xwayland) {
+        dazu.insert(dazu.begin(), {"DISPLAY=" + weston_->XDisplay(), "QT_QPA_PLATFORM=xcb"});
+        umgebung = weston_->Umgebung(dazu);
+    }
+    programm_.emplace(argv, umgebung, temp_.Pfad() / "programm.log");
 }
 
 Sitzung::~Sitzung() {
-    // The program before its window manager and its server.
+    // The program before its window manager or compositor and its server.
     programm_.reset();
     wm_.reset();
+    weston_.reset();
     // A sanitizer build writes its findings to stderr and may go on (a leak
     // report at exit) or end without a trace the pictures would show.
     const std::string ausgabe = Ausgabe();
@@ -516,14 +585,18 @@ std::vector<std::pair<std::string, Rechteck>> Sitzung::Fenster(const std::string
     std::string stand = "no window";
     while (Uhr::now() < ende) {
         std::this_thread::sleep_for(50ms);
-        auto fenster = Fenster("Interferenzfeld");
+        // Under Weston the window is not one of the server's: it is looked
+        // for on the whole screen.
+        auto fenster = weston_ ? std::vector<std::pair<std::string, Rechteck>>{{"", {}}}
+                               : Fenster("Interferenzfeld");
         if (fenster.empty()) continue;
-        const Rechteck w =
+        Rechteck w =
             std::max_element(fenster.begin(), fenster.end(), [](const auto& a, const auto& b) {
                 return a.second.w * a.second.h < b.second.w * b.second.h;
             })->second;
         Bild b = Foto();
         letztes_ = b;
+        if (weston_) w = {0, 0, b.Breite(), b.Hoehe()};
         stand = "window " + std::to_string(w.w) + "x" + std::to_string(w.h);
         if (w.w < b.Breite() * 9 / 10 || w.h < b.Hoehe() * 8 / 10) continue;
         // The first grid lines, silver over most of the field, lie 25
@@ -541,8 +614,26 @@ std::vector<std::pair<std::string, Rechteck>> Sitzung::Fenster(const std::string
             ++sy;
         stand += ", first grid column " + std::to_string(sx) + ", row " + std::to_string(sy) +
                  " in the window";
-        if (sx != 25 || sy < 25 + 10) continue;
-        const Rechteck feld{w.x, w.y + sy - 25, w.w, w.h - (sy - 25)};
+        if (sx >= 200 || sy >= 200 || sy < 25 + 10) continue;
+        Rechteck feld{w.x, w.y + sy - 25, w.w, w.h - (sy - 25)};
+        if (weston_) {
+            // The field's right and bottom edges: where its white and
+            // silver end along a row and a column between grid lines.
+            feld.x = sx - 25;
+            const auto feldfarbe = [&](int x, int y) {
+                const Rgb c = b.Schirm(x, y);
+                return c == Weiss || c == Silber;
+            };
+            int r = feld.x + 50, u = feld.y + 50;
+            while (r < b.Breite() && feldfarbe(r, feld.y + 50))
+                ++r;
+            while (u < b.Hoehe() && feldfarbe(feld.x + 50, u))
+                ++u;
+            feld.w = r - feld.x;
+            feld.h = u - feld.y;
+        } else if (sx != 25) {
+            continue;
+        }
         // The same field on every look for a while: a look during the
         // window's first layout must not fix the field for the whole test.
         if (!vorher || vorher->x != feld.x || vorher->y != feld.y || vorher->w != feld.w ||
@@ -581,6 +672,14 @@ void Sitzung::Loslassen(int knopf) const {
 
 void Sitzung::Klicken(int x, int y, int knopf) const {
     const std::string k = std::to_string(knopf);
+    // Through Weston the pointer's motion reaches a client some time after
+    // the X server took it: the press waits for it.
+    if (weston_) {
+        Xdotool({"mousemove", std::to_string(feld_.x + x + 1), std::to_string(feld_.y + y), "sleep",
+                 "0.1", "mousemove", std::to_string(feld_.x + x), std::to_string(feld_.y + y),
+                 "sleep", "0.1", "mousedown", k, "mouseup", k});
+        return;
+    }
     Xdotool({"mousemove", std::to_string(feld_.x + x + 1), std::to_string(feld_.y + y), "mousemove",
              std::to_string(feld_.x + x), std::to_string(feld_.y + y), "mousedown", k, "mouseup",
              k});
@@ -591,6 +690,11 @@ void Sitzung::Taste(const std::string& name) const {
 }
 
 void Sitzung::Parken() const {
+    // Weston draws the pointer into its picture: there it rests on the panel.
+    if (weston_) {
+        Xdotool({"mousemove", std::to_string(feld_.x + feld_.w / 2), "2"});
+        return;
+    }
     Xdotool({"mousemove", std::to_string(feld_.Rechts() - 3), std::to_string(feld_.Unten() - 3)});
 }
 

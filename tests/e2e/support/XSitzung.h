@@ -114,6 +114,30 @@ private:
     std::optional<Prozess> wm_;
 };
 
+// ---- Wayland ----
+
+// Weston on an Xvfb server: its x11 backend with one output over the whole
+// screen (real X input to that output becomes Wayland input; screenshots of
+// the server show what Weston composes), its desktop shell with the panel,
+// and a runtime directory of its own (0700) for its socket.
+class Weston {
+public:
+    // skala: the output's scale (device pixels per logical pixel).
+    // xwayland: also serve an X display inside the compositor.
+    Weston(const Xvfb& x, const std::filesystem::path& arbeitsVerzeichnis, int skala,
+           bool xwayland);
+    // The environment for a client of the compositor as a Wayland desktop
+    // session gives it (no DISPLAY unless asked for), with the given entries.
+    std::vector<std::string> Umgebung(const std::vector<std::string>& dazu = {}) const;
+    // The display of its X server (xwayland set): ":N".
+    const std::string& XDisplay() const { return xDisplay_; }
+
+private:
+    std::filesystem::path laufzeit_;
+    std::string xDisplay_;
+    std::optional<Prozess> weston_;
+};
+
 // ---- pictures ----
 
 struct Rgb {
@@ -221,8 +245,15 @@ std::vector<Spanne> Tintenlaeufe(const Bild& b, const Rechteck& schirm, bool spa
 
 // ---- the program ----
 
+// Where the program shows its window: on the Xvfb itself, or inside a
+// Weston on it, as a Wayland client or as an X client of its Xwayland.
+enum class Anzeige { X11, Wayland, Xwayland };
+
 // How a session starts its server and the program.
 struct Aufbau {
+    Anzeige anzeige = Anzeige::X11;
+    // The Weston output's scale (Wayland and Xwayland only).
+    int westonSkala = 1;
     bool fenstermanager = false;
     std::string programm{}; // the executable; the build's when empty
     XvfbArt server{};
@@ -246,8 +277,9 @@ public:
     explicit Sitzung(const Aufbau& aufbau);
     ~Sitzung();
 
-    // Waits until the window fills the screen and its start-up grid shows,
-    // and finds the field on the screen. Every field method needs it.
+    // Waits until the window fills the screen (under Weston: the screen below
+    // its panel) and its start-up grid shows, and finds the field on the
+    // screen. Every field method needs it.
     ::testing::AssertionResult Bereit(Frist frist = 20s);
 
     const Rechteck& Feld() const { return feld_; }
@@ -301,6 +333,7 @@ private:
     double skala_ = 1;
     Xvfb x_;
     std::optional<Fenstermanager> wm_;
+    std::optional<Weston> weston_;
     std::optional<Prozess> programm_;
     Rechteck feld_, leiste_;
     Bild letztes_;
