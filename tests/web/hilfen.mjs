@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the page's tests share: Debian's Chromium started headless with a
-// fresh profile, the page opened from its file, real mouse and keyboard input
-// through the DevTools protocol (puppeteer-core), and the field's pixels read
-// back from the canvas or from a screenshot.
+// What the page's tests share: Debian's Chromium or Firefox ESR started
+// headless with a fresh profile, the page opened from its file, real mouse and
+// keyboard input through puppeteer-core (the DevTools protocol in Chromium,
+// WebDriver BiDi in Firefox), and the field's pixels read back from the canvas
+// or from a screenshot.
 //
-// SEITE names the page (interferenzfeld.html); CHROMIUM the browser
-// (default /usr/bin/chromium).
+// SEITE names the page (interferenzfeld.html); BROWSER the browser, chromium
+// (the default) or firefox; CHROMIUM and FIREFOX their programs (default
+// /usr/bin/chromium, /usr/bin/firefox-esr).
 import puppeteer from 'puppeteer-core';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -17,14 +19,24 @@ const hier = path.dirname(fileURLToPath(import.meta.url));
 export const Seite = process.env.SEITE;
 if (!Seite || !fs.existsSync(Seite)) throw new Error(`SEITE must name the built page, not "${Seite}"`);
 
+export const Browser = process.env.BROWSER || 'chromium';
+if (!['chromium', 'firefox'].includes(Browser)) throw new Error(`BROWSER must be chromium or firefox, not "${Browser}"`);
+
 export const Rot = 0xff0000, Gruen = 0x008000, Silber = 0xc0c0c0, Weiss = 0xffffff;
 
 // The browser's screen has the device pixel ratio dpr: a real scale factor,
 // not an emulated one, whose canvas sizes in device pixels Chromium does not
-// report.
+// report. Firefox takes it from the pref layout.css.devPixelsPerPx.
 export async function browserStarten({ dpr = 1 } = {}) {
-  const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'ifeld-chromium-'));
-  const browser = await puppeteer.launch({
+  const profil = fs.mkdtempSync(path.join(os.tmpdir(), `ifeld-${Browser}-`));
+  const browser = await puppeteer.launch(Browser === 'firefox' ? {
+    browser: 'firefox',
+    executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+    headless: true,
+    userDataDir: profil,
+    defaultViewport: null,
+    extraPrefsFirefox: { 'layout.css.devPixelsPerPx': String(dpr) },
+  } : {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     userDataDir: profil,
@@ -52,8 +64,7 @@ export async function seiteOeffnen(browser, { breite = 900, hoehe = 620, uhr = '
   page.on('pageerror', (e) => fehler.push(e.message));
   page.on('console', (m) => { if (m.type() === 'error') fehler.push(m.text()); });
   // The viewport's size only; deviceScaleFactor 0 keeps the screen's.
-  const cdp = await page.createCDPSession();
-  await cdp.send('Emulation.setDeviceMetricsOverride', { width: breite, height: hoehe, deviceScaleFactor: 0, mobile: false });
+  await page.setViewport({ width: breite, height: hoehe, deviceScaleFactor: 0 });
   if (uhr === 'test') {
     await page.evaluateOnNewDocument(() => {
       window.__bilder = [];
@@ -91,15 +102,28 @@ export async function schritt({ page }, ms) {
   }, ms);
 }
 
-// The CSS position of the middle of device pixel (x, y) of the field.
+// The CSS position of device pixel (x, y) of the field, a quarter pixel in
+// from its top left corner: Firefox rounds positions to device pixels half
+// up, Chromium keeps the fraction and the page takes the pixel it lies in.
 function css(s, x, y) {
-  return [s.feld.links + (x + 0.5) / s.dpr, s.feld.oben + (y + 0.5) / s.dpr];
+  return [s.feld.links + (x + 0.25) / s.dpr, s.feld.oben + (y + 0.25) / s.dpr];
+}
+
+// Moves the pointer to CSS position (x, y) of the viewport, unrounded.
+// puppeteer's mouse over WebDriver BiDi rounds to whole CSS pixels, so in
+// Firefox the move is BiDi's own pointerMove, on the input source of
+// puppeteer's presses and releases. BiDi moves only within the viewport.
+async function zeigen(s, x, y) {
+  if (Browser === 'firefox') {
+    await s.page.mainFrame().browsingContext.performActions([
+      { type: 'pointer', id: '__puppeteer_mouse', actions: [{ type: 'pointerMove', x, y }] }]);
+  } else await s.page.mouse.move(x, y);
 }
 
 const Knopf = { links: 'left', rechts: 'right', mitte: 'middle' };
 
 export async function bewegen(s, x, y) {
-  await s.page.mouse.move(...css(s, x, y));
+  await zeigen(s, ...css(s, x, y));
 }
 export async function druecken(s, knopf = 'links') {
   await s.page.mouse.down({ button: Knopf[knopf] });

@@ -55,6 +55,12 @@ test('the field has no context menu and the middle button deletes nothing', asyn
   });
   await h.klick(s, 300, 300, 'links');
   assert.ok(await h.warten(async () => h.zaehlen(await h.feldPixel(s), 300, 300, 5, h.Rot) >= 10));
+  // The rules learn what lies under the pointer from its moves, and Firefox
+  // sends none for a move to where the pointer already is: away and back, so
+  // that the middle press is over the source.
+  await h.bewegen(s, 340, 300);
+  await h.bewegen(s, 300, 300);
+  assert.ok(await h.warten(async () => (await cursor(s)) === 'crosshair'), 'the pointer over the source');
   await h.klick(s, 300, 300, 'mitte');
   await h.klick(s, 500, 300, 'rechts');
   assert.deepEqual(await s.page.evaluate(() => window.__kontext), [true]);

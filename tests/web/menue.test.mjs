@@ -104,11 +104,13 @@ test('the scroll bar while paused: arrows, page, thumb and keys set the waveleng
   await s.page.keyboard.press('PageDown');
   await s.page.keyboard.press('ArrowRight');
   assert.equal(await wert(), 201);
-  // The thumb dragged to the far right, then three pages back.
+  // The thumb dragged to the far right, past the bar's end to the viewport's
+  // edge (WebDriver BiDi moves no further), then three pages back.
   const t = await lage('#scrbar .schieber');
+  const rand = await s.page.evaluate(() => window.innerWidth - 1);
   await s.page.mouse.move(t.x, t.y);
   await s.page.mouse.down();
-  await s.page.mouse.move(t.x + 2000, t.y, { steps: 5 });
+  await s.page.mouse.move(rand, t.y, { steps: 5 });
   await s.page.mouse.up();
   assert.equal(await wert(), 1000);
   for (let i = 0; i < 6; ++i) await s.page.keyboard.press('PageUp');

@@ -13,13 +13,14 @@ const Menue = {
 };
 
 for (const dpr of [1, 1.25, 1.5, 2]) {
-  test(`the scripted lesson gives the native pixels and shows them one to one at devicePixelRatio ${dpr}`, async () => {
+  test(`the scripted lesson gives the native pixels and shows them one to one at devicePixelRatio ${dpr}`, async (t) => {
     const zeilen = h.szeneLesen();
     const [, b, hh] = zeilen.find((w) => w[0] === 'feld').map(Number);
     const hash = zeilen.find((w) => w[0] === 'hash')[1];
     // The field gets the script's size in device pixels under a menu bar of
     // 28 CSS pixels.
     const browser = await h.browserStarten({ dpr });
+    t.after(() => browser.close());
     const s = await h.seiteOeffnen(browser, { breite: b / dpr, hoehe: hh / dpr + 28, uhr: 'test' });
     assert.deepEqual([s.feld.breite, s.feld.hoehe], [b, hh]);
     // Counts the moves that reach the field: none may be lost or merged.
@@ -52,6 +53,5 @@ for (const dpr of [1, 1.25, 1.5, 2]) {
     for (let i = 0; i < canvas.p.length; ++i) if (canvas.p[i] !== schirm.p[i]) ++anders;
     assert.equal(anders, 0, `${anders} screen pixels differ from the canvas's`);
     assert.deepEqual(s.fehler, []);
-    await browser.close();
   });
 }
