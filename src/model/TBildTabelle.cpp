@@ -7,17 +7,17 @@ namespace ifeld {
 
 namespace {
 
-std::unique_ptr<TZeigerBild> NeuerFreier(TPoint Ursprung) {
-    auto bild = std::make_unique<TZeigerBild>();
-    Init(*bild, Ursprung, zaFrei);
+TZeigerBild NeuerFreier(TPoint Ursprung) {
+    TZeigerBild bild;
+    Init(bild, Ursprung, zaFrei);
     return bild;
 }
 
 } // namespace
 
 void TBildTabelle::TabelleAnlegen(TPoint Ursprung) {
-    for (auto& slot : slots_)
-        slot = NeuerFreier(Ursprung);
+    slots_.fill(NeuerFreier(Ursprung));
+    angelegt_ = true;
 }
 
 std::int32_t TBildTabelle::FreierPlatz() const {
@@ -35,7 +35,6 @@ std::int32_t TBildTabelle::PlatzBei(std::int32_t X, std::int32_t Y) const {
 bool TBildTabelle::PlatzLoeschen(std::int32_t K, TPoint Ursprung) {
     if (K < 1 || K > MaxZeiger || !Angelegt()) return false;
     const auto k = static_cast<std::size_t>(K - 1);
-    slots_[k].reset();
     std::move(slots_.begin() + static_cast<std::ptrdiff_t>(k) + 1, slots_.end(),
               slots_.begin() + static_cast<std::ptrdiff_t>(k));
     slots_.back() = NeuerFreier(Ursprung);

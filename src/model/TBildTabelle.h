@@ -2,13 +2,14 @@
 #pragma once
 // The fixed table of MaxZeiger slots, numbered from 1. From the first
 // TabelleAnlegen on every slot holds an entry of its own; placed entries fill
-// slots 1..n in placement order, free ones the rest.
+// slots 1..n in placement order, free ones the rest. The entries are values:
+// a copy of the table is a table of its own, and two tables compare equal
+// when every slot does.
 
 #include "model/TZeigerBild.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 namespace ifeld {
 
@@ -17,15 +18,17 @@ inline constexpr std::int32_t MaxZeiger = 100;
 class TBildTabelle {
 public:
     // Precondition: 1 <= K <= MaxZeiger and the table has been set up.
-    TZeigerBild& operator[](std::int32_t K) { return *slots_[static_cast<std::size_t>(K - 1)]; }
+    TZeigerBild& operator[](std::int32_t K) { return slots_[static_cast<std::size_t>(K - 1)]; }
     const TZeigerBild& operator[](std::int32_t K) const {
-        return *slots_[static_cast<std::size_t>(K - 1)];
+        return slots_[static_cast<std::size_t>(K - 1)];
     }
-    // The entry object in slot K, or null before the first set-up.
+    // The entry in slot K, or null before the first set-up.
     const TZeigerBild* Eintrag(std::int32_t K) const {
-        return slots_[static_cast<std::size_t>(K - 1)].get();
+        return angelegt_ ? &slots_[static_cast<std::size_t>(K - 1)] : nullptr;
     }
-    bool Angelegt() const { return slots_[0] != nullptr; }
+    bool Angelegt() const { return angelegt_; }
+
+    friend bool operator==(const TBildTabelle&, const TBildTabelle&) = default;
 
     // Replaces every entry with a new free one resting at Ursprung.
     void TabelleAnlegen(TPoint Ursprung);
@@ -41,7 +44,8 @@ public:
     bool PlatzLoeschen(std::int32_t K, TPoint Ursprung);
 
 private:
-    std::array<std::unique_ptr<TZeigerBild>, MaxZeiger> slots_;
+    std::array<TZeigerBild, MaxZeiger> slots_{};
+    bool angelegt_ = false;
 };
 
 } // namespace ifeld

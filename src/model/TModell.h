@@ -2,12 +2,15 @@
 #pragma once
 // The wave model's state as one value: the quantities every part of the
 // program shares, the slot table, and the remembered results the drawing
-// asks for on every pass. Several models may live side by side.
+// asks for on every pass. Several models may live side by side; a copy is a
+// model of its own, and two models are equal when everything but the caches
+// is.
 
 #include "basis/Grundtypen.h"
 #include "model/TBildTabelle.h"
 #include "model/TSpitzenTabelle.h"
 #include "model/TVerzoegerungsSpeicher.h"
+#include "model/TZwischenspeicher.h"
 
 #include <cstdint>
 
@@ -32,8 +35,10 @@ struct TModell {
 
     // Tips of links of ZeigerLaenge, and the lags of the last passes: pure
     // caches, they never change a result.
-    TSpitzenTabelle Spitzen{ZeigerLaenge};
-    TVerzoegerungsSpeicher Verzoegerungen;
+    TZwischenspeicher<TSpitzenTabelle, ZeigerLaenge> Spitzen;
+    TZwischenspeicher<TVerzoegerungsSpeicher> Verzoegerungen;
+
+    friend bool operator==(const TModell&, const TModell&) = default;
 };
 
 } // namespace ifeld

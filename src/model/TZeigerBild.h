@@ -17,6 +17,8 @@ public:
     std::int32_t Radius = 5;    // cross half-length, disc radius, hit radius
     std::int32_t AltWinkel = 0; // angle of the last pass that visited the entry
     TZeigerArt Art = zaFrei;
+
+    friend bool operator==(const TZeigerBild&, const TZeigerBild&) = default;
 };
 
 // Ort := P, Radius := 5, AltWinkel := 0, Art := the given kind.

@@ -37,7 +37,7 @@ void Kreis(TCanvas& c, const TZeigerBild& bild, TPoint P, TColor Farbe) {
 
 // ZeigerSpitze, from the model's table for the usual length.
 TPoint Spitze(TModell& m, TPoint P, std::int32_t Laenge, std::int32_t Winkel) {
-    return Laenge == ZeigerLaenge ? m.Spitzen.Spitze(P, Winkel) : ZeigerSpitze(P, Laenge, Winkel);
+    return Laenge == ZeigerLaenge ? m.Spitzen->Spitze(P, Winkel) : ZeigerSpitze(P, Laenge, Winkel);
 }
 
 // One link from P; P moves to its tip, where the pen is left.
@@ -73,7 +73,7 @@ void ZielKette(TModell& m, TCanvas& c, std::int32_t K, std::int32_t Laenge, std:
     for (std::int32_t k = 1; k <= MaxZeiger; ++k)
         if (IstQuelle(m.Bilder[k]))
             lag[quellen++] =
-                m.Verzoegerungen.Verzoegerung(K - 1, k - 1, bild.Ort, m.Bilder[k].Ort, m.Lambda);
+                m.Verzoegerungen->Verzoegerung(K - 1, k - 1, bild.Ort, m.Bilder[k].Ort, m.Lambda);
 
     // The links of a chain go to the canvas as one polyline: the same strokes
     // as one Strich per link.

@@ -3,6 +3,7 @@
 
 #include "picture/Zeichnen.h"
 #include "raster/Zeichenbefehle.h"
+#include "regeln/Bedienung.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,10 +12,6 @@
 namespace ifeld {
 
 namespace {
-
-// The scroll bar's range.
-constexpr std::int32_t LambdaMin = 100;
-constexpr std::int32_t LambdaMax = 1000;
 
 // Enabled := an; setting the value it already has changes nothing, so a
 // running timer is neither restarted nor delayed.
@@ -66,7 +63,7 @@ TAuftrag FormActivate(TZustand& z) {
     z.Bilder.TabelleAnlegen(z.Ursprung);
     TimerSchalten(z, a, true);
     z.Alfa = 0;
-    z.Lambda = 100;
+    z.Lambda = LambdaStart;
     MenGitEinClick(z);
     z.Initialisiert = true;
     return a;

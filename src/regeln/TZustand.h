@@ -7,7 +7,9 @@
 #include "model/TModell.h"
 #include "raster/TCanvas.h"
 
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 namespace ifeld {
 
@@ -25,10 +27,12 @@ using enum TMouseButton;
 struct TSteuerelement {
     TRect Rechteck;
     bool Visible = false;
+    friend bool operator==(const TSteuerelement&, const TSteuerelement&) = default;
 };
 
 struct TTimer {
     bool Enabled = false;
+    friend bool operator==(const TTimer&, const TTimer&) = default;
 };
 
 struct TZustand : TModell {
@@ -47,6 +51,13 @@ struct TZustand : TModell {
     TTimer TimerAlfaZaehler;
     TSteuerelement ScrBarLambda;
     TSteuerelement MemoInfo;
+
+    friend bool operator==(const TZustand&, const TZustand&) = default;
 };
+
+// A state is a plain value: a test copies one, runs a rule on each copy and
+// compares them.
+static_assert(std::is_copy_constructible_v<TZustand> && std::is_copy_assignable_v<TZustand> &&
+              std::equality_comparable<TZustand>);
 
 } // namespace ifeld

@@ -52,6 +52,17 @@ inline constexpr std::array<std::string_view, 21> HilfeText{
     "Dieses Memo-Feld löschen? Anklicken!",
 };
 
+// The full-table message's one button.
+inline constexpr std::string_view MeldungKnopfText = "OK";
+// The accessible names of the menu bar and the wavelength scroll bar.
+inline constexpr std::string_view MenueLeisteName = "Menü";
+inline constexpr std::string_view ScrBarLambdaName = "lambda";
+
+// The page after "Aufhören": what it says, and its button that starts the
+// program afresh.
+inline constexpr std::string_view BeendetText = "Programm beendet";
+inline constexpr std::string_view WiederStartenText = "Wieder starten";
+
 // The full-table message: "nicht mehr als ", the capacity, " Zeiger!".
 std::string Kapazitaetsmeldung();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/TFrmIntFeld.h"
 
+#include "regeln/Bedienung.h"
 #include "regeln/Texte.h"
 #include "window/TFeld.h"
 #include "window/x11/TFensterverwaltung.h"
@@ -24,25 +25,28 @@ using namespace ifeld;
 
 namespace {
 
-// The window was laid out at 120 pixels per inch with a text height of 16.
-constexpr double EntwurfsDichte = 120.0;
-constexpr double EntwurfsTexthoehe = 16.0;
-constexpr int EntwurfsSchrift = 14;
+QString Text(std::string_view t) {
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+TMouseButton Knopf(Qt::MouseButton b) {
+    return b == Qt::LeftButton ? mbLeft : b == Qt::RightButton ? mbRight : mbMiddle;
+}
 
 } // namespace
 
 TFrmIntFeld::TFrmIntFeld(QWidget* parent)
     : QMainWindow(parent), TimerAlfaZaehler(new QTimer(this)), Feld(new TFeld(this)),
       zustand_(std::make_unique<TZustand>()) {
-    setWindowTitle(QString::fromUtf8(Titel));
+    setWindowTitle(Text(Titel));
     setCentralWidget(Feld);
     setGeometry(408, 312, 559, 480); // the bounds when not maximized
 
     ScrBarLambda = new QScrollBar(Qt::Horizontal, Feld);
-    ScrBarLambda->setRange(100, 1000);
-    ScrBarLambda->setSingleStep(1);
-    ScrBarLambda->setPageStep(100);
-    ScrBarLambda->setValue(100);
+    ScrBarLambda->setRange(LambdaMin, LambdaMax);
+    ScrBarLambda->setSingleStep(LambdaZeile);
+    ScrBarLambda->setPageStep(LambdaSeite);
+    ScrBarLambda->setValue(LambdaStart);
     ScrBarLambda->hide();
     ScrBarLambda->installEventFilter(this);
     // The mouse over a control is the control's, also what it ignores (the
@@ -52,7 +56,7 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
     MemoInfo = new QPlainTextEdit(Feld);
     QStringList hilfe;
     for (std::string_view zeile : HilfeText)
-        hilfe << QString::fromUtf8(zeile);
+        hilfe << Text(zeile);
     MemoInfo->setPlainText(hilfe.join(QLatin1Char('\n')));
     MemoInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -62,31 +66,39 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
     MemoInfo->setAttribute(Qt::WA_NoMousePropagation);
     setTabOrder(ScrBarLambda, MemoInfo);
 
+    // The menu bar as the tree describes it; each item runs its command.
     Menu = menuBar();
-    const auto text = [](std::string_view t) { return QString::fromUtf8(t); };
-    MenuNeu = Menu->addAction(text(MenuNeuText));
-    MenuPause = Menu->addMenu(text(MenuPauseText));
-    MenuAnhalten = MenuPause->addAction(text(MenuAnhaltenText));
-    MenuWeiter = MenuPause->addAction(text(MenuWeiterText));
-    MenGitter = Menu->addMenu(text(MenGitterText));
-    MenGitEin = MenGitter->addAction(text(MenGitEinText));
-    MenGitAus = MenGitter->addAction(text(MenGitAusText));
-    MenuInfo = Menu->addAction(text(MenuInfoText));
-    MenuEnde = Menu->addMenu(text(MenuEndeText));
-    MenAufhoeren = MenuEnde->addAction(text(MenAufhoerenText));
+    const auto aktion = [this](QAction* a, TBefehl b) {
+        connect(a, &QAction::triggered, this, [this, b] { Befehl(b); });
+        aktionen_[static_cast<std::size_t>(b)] = a;
+    };
+    for (const TMenuEintrag& e : MenueLeiste) {
+        if (e.Befehl) {
+            aktion(Menu->addAction(Text(e.Text)), *e.Befehl);
+            continue;
+        }
+        QMenu* unter = Menu->addMenu(Text(e.Text));
+        for (const TMenuPunkt& p : e.Unter)
+            aktion(unter->addAction(Text(p.Text)), p.Befehl);
+    }
+    // A submenu is the parent of the items it made.
+    const auto menue = [this](TBefehl b) { return qobject_cast<QMenu*>(Aktion(b)->parent()); };
+    MenuNeu = Aktion(bfNeu);
+    MenuPause = menue(bfAnhalten);
+    MenGitter = menue(bfGitEin);
+    MenuEnde = menue(bfAufhoeren);
+    MenuAnhalten = Aktion(bfAnhalten);
+    MenuWeiter = Aktion(bfWeiter);
+    MenGitEin = Aktion(bfGitEin);
+    MenGitAus = Aktion(bfGitAus);
+    MenuInfo = Aktion(bfInfo);
+    MenAufhoeren = Aktion(bfAufhoeren);
     Anordnen();
 
-    TimerAlfaZaehler->setInterval(10);
+    TimerAlfaZaehler->setInterval(TickMs);
     TimerAlfaZaehler->setTimerType(Qt::PreciseTimer);
 
     connect(TimerAlfaZaehler, &QTimer::timeout, this, &TFrmIntFeld::TimerAlfaZaehlerTimer);
-    connect(MenuNeu, &QAction::triggered, this, &TFrmIntFeld::MenuNeuClick);
-    connect(MenuAnhalten, &QAction::triggered, this, &TFrmIntFeld::MenuAnhaltenClick);
-    connect(MenuWeiter, &QAction::triggered, this, &TFrmIntFeld::WeiterClick);
-    connect(MenGitEin, &QAction::triggered, this, &TFrmIntFeld::MenGitEinClick);
-    connect(MenGitAus, &QAction::triggered, this, &TFrmIntFeld::MenGitAusClick);
-    connect(MenuInfo, &QAction::triggered, this, &TFrmIntFeld::MenuInfoClick);
-    connect(MenAufhoeren, &QAction::triggered, this, &TFrmIntFeld::MenAufhoerenClick);
     // Every scroll action notifies the position it moves the bar to.
     connect(ScrBarLambda, &QScrollBar::actionTriggered, this,
             [this] { ScrBarLambdaScroll(ScrBarLambda->sliderPosition()); });
@@ -110,19 +122,19 @@ void TFrmIntFeld::Anordnen() {
     // font by the ratio of densities, the children by the resulting text
     // height over the design's 16.
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const double dichte = s ? s->logicalDotsPerInch() : EntwurfsDichte;
-    QFont schrift(QStringLiteral("MS Sans Serif"));
+    const double dichte = s ? s->logicalDotsPerInch() : double{EntwurfsDichte};
+    QFont schrift(Text(EntwurfsSchrift));
     schrift.setStyleHint(QFont::SansSerif);
     schrift.setPixelSize(
-        std::max(1, static_cast<int>(std::lround(EntwurfsSchrift * dichte / EntwurfsDichte))));
+        std::max(1, static_cast<int>(std::lround(EntwurfsSchriftHoehe * dichte / EntwurfsDichte))));
     setFont(schrift);
-    const double f = QFontMetrics(schrift).height() / EntwurfsTexthoehe;
-    const auto skaliert = [f](int l, int t, int w, int h) {
-        return QRect(static_cast<int>(std::lround(l * f)), static_cast<int>(std::lround(t * f)),
-                     static_cast<int>(std::lround(w * f)), static_cast<int>(std::lround(h * f)));
+    const double f = QFontMetrics(schrift).height() / double{EntwurfsTexthoehe};
+    const auto skaliert = [f](const TEntwurfsRechteck& r) {
+        const auto l = [f](std::int32_t v) { return static_cast<int>(std::lround(v * f)); };
+        return QRect(l(r.Left), l(r.Top), l(r.Width), l(r.Height));
     };
-    ScrBarLambda->setGeometry(skaliert(30, 10, 513, 20));
-    MemoInfo->setGeometry(skaliert(69, 69, 385, 346));
+    ScrBarLambda->setGeometry(skaliert(ScrBarLambdaEntwurf));
+    MemoInfo->setGeometry(skaliert(MemoInfoEntwurf));
     QPalette weiss = palette();
     weiss.setColor(QPalette::Window, Qt::white);
     setPalette(weiss);
@@ -185,13 +197,14 @@ void TFrmIntFeld::FuellenOhneFensterverwaltung() {
 bool TFrmIntFeld::eventFilter(QObject* o, QEvent* e) {
     if (o == MemoInfo->viewport()) {
         if (e->type() == QEvent::MouseButtonPress) {
-            memoGedrueckt_ = static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+            memoGedrueckt_ = Knopf(static_cast<QMouseEvent*>(e)->button()) == mbLeft;
         } else if (e->type() == QEvent::MouseButtonRelease) {
             const auto* m = static_cast<QMouseEvent*>(e);
-            const bool klick = memoGedrueckt_ && m->button() == Qt::LeftButton &&
-                               MemoInfo->viewport()->rect().contains(m->position().toPoint());
+            const bool klick =
+                MemoKlick(memoGedrueckt_, Knopf(m->button()),
+                          MemoInfo->viewport()->rect().contains(m->position().toPoint()));
             memoGedrueckt_ = false;
-            if (klick) QTimer::singleShot(0, this, &TFrmIntFeld::MemoInfoClick);
+            if (klick) QTimer::singleShot(0, this, [this] { Befehl(bfMemoKlick); });
         }
     } else if (o == ScrBarLambda) {
         // Every scroll action ends with a notification of the position it left.
@@ -221,53 +234,17 @@ void TFrmIntFeld::TimerAlfaZaehlerTimer() {
     Ausfuehren(ifeld::TimerAlfaZaehlerTimer(*zustand_, *this));
 }
 
-void TFrmIntFeld::FormActivate() {
-    Ausfuehren(ifeld::FormActivate(*zustand_));
+void TFrmIntFeld::Befehl(TBefehl b) {
+    Ausfuehren(ifeld::Ausfuehren(*zustand_, *this, b));
 }
 
-void TFrmIntFeld::MenuNeuClick() {
-    Ausfuehren(ifeld::MenuNeuClick(*zustand_, *this));
-}
-
-void TFrmIntFeld::MenuAnhaltenClick() {
-    Ausfuehren(ifeld::MenuAnhaltenClick(*zustand_, *this));
-}
-
-void TFrmIntFeld::WeiterClick() {
-    Ausfuehren(ifeld::WeiterClick(*zustand_, *this));
+QAction* TFrmIntFeld::Aktion(TBefehl b) const {
+    return aktionen_[static_cast<std::size_t>(b)];
 }
 
 void TFrmIntFeld::ScrBarLambdaScroll(int ScrollPos) {
     Ausfuehren(ifeld::ScrBarLambdaScroll(*zustand_, *this, ScrollPos));
 }
-
-void TFrmIntFeld::MenGitEinClick() {
-    Ausfuehren(ifeld::MenGitEinClick(*zustand_));
-}
-
-void TFrmIntFeld::MenGitAusClick() {
-    Ausfuehren(ifeld::MenGitAusClick(*zustand_));
-}
-
-void TFrmIntFeld::MenuInfoClick() {
-    Ausfuehren(ifeld::MenuInfoClick(*zustand_, *this));
-}
-
-void TFrmIntFeld::MemoInfoClick() {
-    Ausfuehren(ifeld::MemoInfoClick(*zustand_, *this));
-}
-
-void TFrmIntFeld::MenAufhoerenClick() {
-    Ausfuehren(ifeld::MenAufhoerenClick(*zustand_));
-}
-
-namespace {
-
-TMouseButton Knopf(Qt::MouseButton b) {
-    return b == Qt::LeftButton ? mbLeft : b == Qt::RightButton ? mbRight : mbMiddle;
-}
-
-} // namespace
 
 void TFrmIntFeld::FormMouseMove(int X, int Y) {
     Ausfuehren(ifeld::FormMouseMove(*zustand_, *this, X, Y));

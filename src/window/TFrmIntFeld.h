@@ -4,10 +4,12 @@
 // animation timer, the wavelength scroll bar, the help memo, and the mouse
 // handling that places, drags and deletes entries.
 
+#include "regeln/Bedienung.h"
 #include "regeln/Regeln.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -58,21 +60,17 @@ public:
     // upper case and the rest lower case.
     static QString AnwendungsTitel();
 
+    // The menu item of a command (none for the memo click).
+    QAction* Aktion(ifeld::TBefehl b) const;
+
 public slots:
     void TimerAlfaZaehlerTimer();
-    void FormActivate();
     void FormMouseDown(Qt::MouseButton Button, int X, int Y);
     void ScrBarLambdaScroll(int ScrollPos);
     void FormMouseMove(int X, int Y);
-    void MenuNeuClick();
-    void MenuAnhaltenClick();
-    void WeiterClick();
-    void MenuInfoClick();
     void FormMouseUp(Qt::MouseButton Button, int X, int Y);
-    void MemoInfoClick();
-    void MenGitEinClick();
-    void MenGitAusClick();
-    void MenAufhoerenClick();
+    // A command of the menu, or the memo's click.
+    void Befehl(ifeld::TBefehl b);
 
 protected:
     bool event(QEvent* e) override;
@@ -93,6 +91,7 @@ private:
     void Kapazitaetsmeldung();
 
     std::unique_ptr<ifeld::TZustand> zustand_;
+    std::array<QAction*, ifeld::Befehle.size()> aktionen_{};
     bool gezeigt_ = false;
     bool memoGedrueckt_ = false;
     // Made at the first full table and shown again each time: every new box

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace ifeld {
 namespace {
 
@@ -12,19 +10,12 @@ class TabelleTest : public ::testing::Test {
 protected:
     void SetUp() override { Bilder.TabelleAnlegen(Ursprung); }
     void Setze(std::int32_t k, TPoint p, TZeigerArt art) { Init(Bilder[k], p, art); }
-    std::vector<const TZeigerBild*> Eintraege() const {
-        std::vector<const TZeigerBild*> e;
-        for (std::int32_t k = 1; k <= MaxZeiger; ++k)
-            e.push_back(Bilder.Eintrag(k));
-        return e;
-    }
-    void ErwarteFreiUndVerschieden(std::int32_t abSlot) {
-        std::set<const TZeigerBild*> verschieden;
-        for (std::int32_t k = abSlot; k <= MaxZeiger; ++k) {
-            EXPECT_EQ(Bilder[k].Art, zaFrei) << "slot " << k;
-            verschieden.insert(Bilder.Eintrag(k));
-        }
-        EXPECT_EQ(verschieden.size(), static_cast<std::size_t>(MaxZeiger - abSlot + 1));
+    // Slots abSlot..100 hold new free entries at the origin.
+    void ErwarteFrei(std::int32_t abSlot) {
+        TZeigerBild frei;
+        Init(frei, Ursprung, zaFrei);
+        for (std::int32_t k = abSlot; k <= MaxZeiger; ++k)
+            EXPECT_EQ(Bilder[k], frei) << "slot " << k;
     }
     std::int32_t FreierPlatz() const { return Bilder.FreierPlatz(); }
     std::int32_t PlatzBei(std::int32_t x, std::int32_t y) const { return Bilder.PlatzBei(x, y); }
@@ -39,7 +30,7 @@ TEST_F(TabelleTest, NewTableHoldsFreeEntriesAtTheOriginThatThePointerCanHit) {
     EXPECT_EQ(PlatzBei(0, 0), 1);
     EXPECT_EQ(PlatzBei(3, 3), 1); // distance 4.24
     EXPECT_EQ(PlatzBei(3, 4), 0); // distance exactly 5 is no hit
-    ErwarteFreiUndVerschieden(1);
+    ErwarteFrei(1);
     const TZeigerBild& b = Bilder[50];
     EXPECT_EQ(b.Ort, (TPoint{0, 0}));
     EXPECT_EQ(b.Radius, 5);
@@ -53,21 +44,22 @@ TEST_F(TabelleTest, SettingUpAgainReplacesEveryEntry) {
     EXPECT_EQ(Bilder[1].Art, zaFrei);
     EXPECT_EQ(Bilder[1].Ort, (TPoint{0, 0}));
     EXPECT_EQ(Bilder[1].AltWinkel, 0);
-    ErwarteFreiUndVerschieden(1);
+    ErwarteFrei(1);
 }
 
 TEST_F(TabelleTest, DeletionClosesTheGapAndKeepsTheOrder) {
     Setze(1, {10, 10}, zaQuelle);
     Setze(2, {20, 20}, zaQuelle);
     Setze(3, {30, 30}, zaZiel);
-    const TZeigerBild* zweiter = Bilder.Eintrag(2);
-    const TZeigerBild* dritter = Bilder.Eintrag(3);
+    Bilder[2].AltWinkel = 22;
+    Bilder[3].AltWinkel = 33;
+    const TZeigerBild zweiter = Bilder[2];
+    const TZeigerBild dritter = Bilder[3];
     ASSERT_TRUE(PlatzLoeschen(1));
-    EXPECT_EQ(Bilder.Eintrag(1), zweiter);
-    EXPECT_EQ(Bilder.Eintrag(2), dritter);
-    EXPECT_EQ(Bilder[2].Ort, (TPoint{30, 30}));
+    EXPECT_EQ(Bilder[1], zweiter);
+    EXPECT_EQ(Bilder[2], dritter);
     EXPECT_EQ(FreierPlatz(), 3);
-    ErwarteFreiUndVerschieden(3);
+    ErwarteFrei(3);
 }
 
 TEST_F(TabelleTest, FullTableHasNoFreeSlotUntilOneIsDeleted) {
@@ -90,10 +82,10 @@ TEST_F(TabelleTest, FullTableHasNoFreeSlotUntilOneIsDeleted) {
 
 TEST_F(TabelleTest, OutOfRangeSlotNumbersAreRefusedWithoutTouchingTheTable) {
     Setze(1, {10, 10}, zaQuelle);
-    const auto vorher = Eintraege();
+    const TBildTabelle vorher = Bilder;
     for (std::int32_t k : {0, -1, 101, INT32_MIN, INT32_MAX}) {
         EXPECT_FALSE(PlatzLoeschen(k)) << k;
-        EXPECT_EQ(Eintraege(), vorher) << k;
+        EXPECT_EQ(Bilder, vorher) << k;
     }
     EXPECT_EQ(Bilder[1].Art, zaQuelle);
 }

@@ -8,6 +8,7 @@
 #include "picture/Zeichnen.h"
 #include "regeln/Texte.h"
 #include "support/AsciiBild.h"
+#include "support/MausFolgen.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +42,11 @@ protected:
             t >> was >> x >> y;
             if (was == "m") {
                 a = FormMouseMove(z, form, x, y);
-                continue;
+            } else {
+                const TMouseButton b = was[1] == 'l' ? mbLeft : was[1] == 'r' ? mbRight : mbMiddle;
+                a = was[0] == 'p' ? FormMouseDown(z, form, b, x, y) : FormMouseUp(z, form, b, x, y);
             }
-            const TMouseButton b = was[1] == 'l' ? mbLeft : was[1] == 'r' ? mbRight : mbMiddle;
-            a = was[0] == 'p' ? FormMouseDown(z, form, b, x, y) : FormMouseUp(z, form, b, x, y);
+            if (a.Cursor) cursor = *a.Cursor;
         }
         return a;
     }
@@ -58,8 +60,8 @@ protected:
     }
     TColor Farbe(std::int32_t x, std::int32_t y) { return form.Canvas().FarbeBei(x, y); }
 
-    std::unique_ptr<TZustand> zustand = std::make_unique<TZustand>();
-    TZustand& z = *zustand;
+    TZustand z;
+    TCursor cursor = crArrow; // the last one a rule asked for
     TBildFlaeche form{640, 480, 16, 39};
 };
 
@@ -69,67 +71,52 @@ const char* Name(TModus m) {
     return namen[static_cast<int>(m)];
 }
 
-struct MausFall {
-    const char* name;
-    const char* folge;
-    const char* tabelle;
-    const char* modus;
-    std::int32_t tag;
-};
-
-const MausFall MausFaelle[] = {
-    {"LeftPressPlacesASource", "m 300 200; pl 300 200; rl 300 200", "Q300,200", "mdQuelle", 0},
-    {"RightPressPlacesATarget", "pl 300 200; rl 300 200; m 500 300; pr 500 300; rr 500 300",
-     "Q300,200 Z500,300", "mdZiel", 0},
-    {"HoverMarksTheEntry", "pl 300 200; rl 300 200; m 303 203", "Q300,200", "mdQuelle", 1},
-    {"HoverAtDistanceFiveMarksNothing", "pl 300 200; rl 300 200; m 303 204", "Q300,200", "mdQuelle",
-     0},
-    {"DragAndRelease", "pl 300 200; rl 300 200; m 302 201; pl 302 201; m 350 220; rl 400 250",
-     "Q400,250", "mdLosgelassen", 1},
-    {"AfterADragTheNextMoveMarksAgain",
-     "pl 300 200; rl 300 200; m 302 201; pl 302 201; rl 400 250; m 420 251", "Q400,250",
-     "mdLosgelassen", 0},
-    {"DragReleasedOutsideTheField",
-     "pl 300 200; rl 300 200; m 302 201; pl 302 201; m -30 -40; rl -30 -40", "Q-30,-40",
-     "mdLosgelassen", 1},
-    {"RightPressOnAnEntryDeletesIt",
-     "pl 300 200; rl 300 200; pr 500 300; rr 500 300; m 301 199; pr 301 199; rr 301 199",
-     "Z500,300", "mdLoeschen", 0},
-    {"RightPressDuringADragDeletesTheDraggedEntry",
-     "pl 300 200; rl 300 200; m 302 201; pl 302 201; m 320 220; pr 320 220; rr 320 220; m 330 "
-     "230; rl 320 220",
-     "", "mdLoeschen", 0},
-    {"MiddlePressOnlyErases", "pl 300 200; rl 300 200; m 302 201; pm 302 201; rm 302 201",
-     "Q300,200", "mdQuelle", 1},
-    {"ReleaseWithoutADragOnlyErases", "pl 300 200; rl 300 200; rl 600 400", "Q300,200", "mdQuelle",
-     0},
-    // The entry that moved into the deleted slot lies elsewhere: a second
-    // press without a move finds nothing marked and places a target.
-    {"SecondRightPressWithoutAMoveDeletesNothingElse",
-     "pl 300 200; rl 300 200; pl 500 300; rl 500 300; m 300 200; pr 300 200; rr 300 200; pr 300 "
-     "200; rr 300 200",
-     "Q500,300 Z300,200", "mdZiel", 0},
-    // Free entries rest at the origin: the pointer there marks one, a left
-    // press drags it (nothing is drawn for it) and a right press deletes it.
-    {"AFreeEntryAtTheOriginIsDraggedUnseen", "m 2 2; pl 2 2; m 50 50; rl 60 60", "",
-     "mdLosgelassen", 1},
-    {"AFreeEntryAtTheOriginIsDeleted", "m 2 2; pr 2 2; rr 2 2", "", "mdLoeschen", 1},
-};
-
-class MausTabelle : public RegelnTest, public ::testing::WithParamInterface<MausFall> {};
+class MausTabelle : public RegelnTest, public ::testing::WithParamInterface<test::TMausFolge> {};
 
 TEST_P(MausTabelle, EndsInTheStateTheTableGives) {
-    const MausFall& f = GetParam();
+    const test::TMausFolge& f = GetParam();
     Abspielen(f.folge);
     EXPECT_EQ(Tabelle(), f.tabelle);
     EXPECT_STREQ(Name(z.Modus), f.modus);
     EXPECT_EQ(z.Tag, f.tag);
+    EXPECT_EQ(cursor == crCross, f.fadenkreuz);
     for (std::int32_t k = 1; k <= MaxZeiger; ++k)
         EXPECT_EQ(z.Bilder[k].Radius, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Folgen, MausTabelle, ::testing::ValuesIn(MausFaelle),
+INSTANTIATE_TEST_SUITE_P(Folgen, MausTabelle, ::testing::ValuesIn(test::MausFolgen),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The state is a plain value: a copy goes its own way, and the same rules on
+// two equal states leave them equal, whichever canvas they draw on.
+TEST_F(RegelnTest, ACopiedStateAnswersTheSameRulesAlikeAndAlone) {
+    Abspielen("m 300 200; pl 300 200; rl 300 200; m 500 300; pr 500 300; rr 500 300");
+    TimerAlfaZaehlerTimer(z, form);
+    TZustand kopie = z;
+    ASSERT_EQ(kopie, z);
+    TBildFlaeche andere{640, 480, 16, 39};
+    for (TZustand* s : {&z, &kopie}) {
+        TBildFlaeche& f = s == &z ? form : andere;
+        FormMouseMove(*s, f, 302, 201);
+        FormMouseDown(*s, f, mbLeft, 302, 201);
+        FormMouseMove(*s, f, 420, 260);
+        FormMouseUp(*s, f, mbLeft, 420, 260);
+        TimerAlfaZaehlerTimer(*s, f);
+        ScrBarLambdaScroll(*s, f, 250);
+    }
+    EXPECT_EQ(kopie, z);
+    EXPECT_EQ(kopie.Bilder[1].Ort, (TPoint{420, 260}));
+    EXPECT_EQ(kopie.Lambda, 250);
+
+    // Each copy alone: what one rule changes leaves the other as it was.
+    const TZustand vorher = kopie;
+    FormMouseMove(z, form, 501, 301);
+    FormMouseDown(z, form, mbRight, 501, 301);
+    EXPECT_EQ(kopie, vorher);
+    EXPECT_NE(z, vorher);
+    EXPECT_FALSE(IstGesetzt(z.Bilder[2]));
+    EXPECT_TRUE(IstGesetzt(kopie.Bilder[2]));
+}
 
 TEST_F(RegelnTest, PressesAndMovesRecordWhereThePointerOrTheMarkedEntryIs) {
     Abspielen("m 300 200; pl 300 200; rl 300 200");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TSzene.h"
 
+#include "regeln/Bedienung.h"
 #include "regeln/Regeln.h"
 #include "support/TPruefsumme.h"
 
@@ -63,21 +64,7 @@ void TSzene::Spielen(TZustand& z, TZeichenFlaeche& Form) const {
             for (int i = zahl(1); i > 0 && z.TimerAlfaZaehler.Enabled; --i)
                 TimerAlfaZaehlerTimer(z, Form);
         } else if (was == "befehl") {
-            const std::string& b = w.at(1);
-            if (b == "Neu")
-                MenuNeuClick(z, Form);
-            else if (b == "Anhalten")
-                MenuAnhaltenClick(z, Form);
-            else if (b == "Weiter")
-                WeiterClick(z, Form);
-            else if (b == "GitEin")
-                MenGitEinClick(z);
-            else if (b == "GitAus")
-                MenGitAusClick(z);
-            else if (b == "Info")
-                MenuInfoClick(z, Form);
-            else if (b == "Aufhoeren")
-                MenAufhoerenClick(z);
+            if (const auto b = BefehlAusName(w.at(1))) Ausfuehren(z, Form, *b);
         }
     }
 }

@@ -12,8 +12,8 @@
 //   ziehen X0 Y0 X1 Y1            a move to (X0, Y0), left press, one move to
 //                                 (X1, Y1) and the release there
 //   ticks N                       N timer ticks (none while the timer is off)
-//   befehl NAME                   a menu command: Neu, Anhalten, Weiter,
-//                                 GitEin, GitAus, Info, Aufhoeren
+//   befehl NAME                   a command by its name in Befehle
+//                                 (regeln/Bedienung.h)
 //   hash HEX                      FNV-1a (64 bits) of the field's pixels
 //                                 0xAARRGGBB, rows top down, little-endian
 

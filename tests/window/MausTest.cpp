@@ -3,6 +3,7 @@
 
 #include "FensterHilfen.h"
 #include "model/TBildTabelle.h"
+#include "support/MausFolgen.h"
 #include "window/TFeld.h"
 #include "window/TFrmIntFeld.h"
 
@@ -39,8 +40,7 @@ class MausTest : public QObject {
 
     std::unique_ptr<TFrmIntFeld> form;
 
-    // Runs "m x y" (move), "pl x y" / "rl x y" (press / release of the left,
-    // r(ight) or m(iddle) button), separated by ';', on the field.
+    // Plays a sequence of MausFolgen.h on the field.
     void Abspielen(const QString& folge) {
         for (const QString& schritt : folge.split(';', Qt::SkipEmptyParts)) {
             const QStringList t = schritt.simplified().split(' ');
@@ -67,68 +67,23 @@ private slots:
         QTest::addColumn<QString>("folge");
         QTest::addColumn<QString>("tabelle");
         QTest::addColumn<QString>("modus");
+        QTest::addColumn<int>("tag");
         QTest::addColumn<bool>("fadenkreuz");
-
-        const QString quelle = "m 300 200; pl 300 200; rl 300 200;";
-        QTest::newRow("left press places a source") << quelle << "Q300,200"
-                                                    << "mdQuelle" << false;
-        QTest::newRow("right press places a target") << quelle + "m 500 300; pr 500 300; rr 500 300"
-                                                     << "Q300,200 Z500,300"
-                                                     << "mdZiel" << false;
-        QTest::newRow("hovering an entry shows the crosshair") << quelle + "m 303 202"
-                                                               << "Q300,200"
-                                                               << "mdQuelle" << true;
-        QTest::newRow("drag and release")
-            << quelle + "m 302 201; pl 302 201; m 350 220; m 400 250; rl 400 250"
-            << "Q400,250"
-            << "mdLosgelassen" << true; // the cursor changes only with a move outside a drag
-        QTest::newRow("after a drag the next move marks again")
-            << quelle + "m 302 201; pl 302 201; m 400 250; rl 400 250; m 420 251"
-            << "Q400,250"
-            << "mdLosgelassen" << false;
-        QTest::newRow("drag released outside the field")
-            << quelle + "m 302 201; pl 302 201; m 100 50; m -30 -40; rl -30 -40"
-            << "Q-30,-40"
-            << "mdLosgelassen" << true;
-        QTest::newRow("drag released beyond the field")
-            << quelle + "m 302 201; pl 302 201; m 900 700; rl 2000 1500"
-            << "Q2000,1500"
-            << "mdLosgelassen" << true;
-        QTest::newRow("right press on an entry deletes it")
-            << quelle + "m 500 300; pr 500 300; rr 500 300; m 301 199; pr 301 199; rr 301 199"
-            << "Z500,300"
-            << "mdLoeschen" << false;
-        QTest::newRow("right press during a left drag deletes the dragged entry")
-            << quelle + "m 302 201; pl 302 201; m 320 220; pr 320 220; rr 320 220; rl 320 220"
-            << ""
-            << "mdLoeschen" << false;
-        QTest::newRow("middle press only erases") << quelle + "m 302 201; pm 302 201; rm 302 201"
-                                                  << "Q300,200"
-                                                  << "mdQuelle" << true;
-        QTest::newRow("release without a drag only erases") << quelle + "rl 600 400"
-                                                            << "Q300,200"
-                                                            << "mdQuelle" << false;
-        // The entry that moved into the deleted slot lies elsewhere: the
-        // second press finds nothing under the pointer and places a target.
-        QTest::newRow("a second right press without a move deletes nothing else")
-            << quelle + "m 500 300; pl 500 300; rl 500 300; m 300 200; pr 300 200; rr 300 200; pr "
-                        "300 200; rr 300 200"
-            << "Q500,300 Z300,200"
-            << "mdZiel" << false;
-        QTest::newRow("double click on empty ground places two entries")
-            << "m 300 200; pl 300 200; rl 300 200; pl 600 200; rl 600 200"
-            << "Q300,200 Q600,200"
-            << "mdQuelle" << false;
+        for (const test::TMausFolge& f : test::MausFolgen)
+            QTest::newRow(f.name) << QString(f.folge) << QString(f.tabelle) << QString(f.modus)
+                                  << f.tag << f.fadenkreuz;
     }
 
     void sequences() {
         QFETCH(QString, folge);
         QFETCH(QString, tabelle);
         QFETCH(QString, modus);
+        QFETCH(int, tag);
         QFETCH(bool, fadenkreuz);
         Abspielen(folge);
         QCOMPARE(Tabelle(*form), tabelle);
         QCOMPARE(QString(ModusName(form->Zustand().Modus)), modus);
+        QCOMPARE(form->Zustand().Tag, tag);
         QCOMPARE(form->Feld->cursor().shape(), fadenkreuz ? Qt::CrossCursor : Qt::ArrowCursor);
         for (std::int32_t k = 1; k <= MaxZeiger; ++k)
             QCOMPARE(form->Zustand().Bilder[k].Radius, 5);

@@ -434,12 +434,10 @@ private:
         const TZustand& r = *m->z;
         // Invariants, whatever the events were.
         if (!w.Bilder.Angelegt()) return QStringLiteral("invariant: the table holds no entries");
-        std::array<const TZeigerBild*, MaxZeiger> objekte{};
         std::int32_t gesetzt = 0;
         for (std::int32_t k = 1; k <= MaxZeiger; ++k) {
             const TZeigerBild* b = w.Bilder.Eintrag(k);
             if (!b) return QStringLiteral("invariant: slot %1 is empty").arg(k);
-            objekte[static_cast<std::size_t>(k - 1)] = b;
             if (b->Art != zaQuelle && b->Art != zaZiel && b->Art != zaFrei)
                 return QStringLiteral("invariant: slot %1 has kind %2").arg(k).arg(int(b->Art));
             if (IstGesetzt(*b) && gesetzt != k - 1)
@@ -449,9 +447,6 @@ private:
             if (b->Radius != 5)
                 return QStringLiteral("invariant: slot %1 has radius %2").arg(k).arg(b->Radius);
         }
-        std::sort(objekte.begin(), objekte.end());
-        if (std::adjacent_find(objekte.begin(), objekte.end()) != objekte.end())
-            return QStringLiteral("invariant: two slots hold the same entry");
         if (w.Lambda < 100 || w.Lambda > 1000)
             return QStringLiteral("invariant: Lambda %1").arg(w.Lambda);
         if (w.Tag < 0 || w.Tag > MaxZeiger) return QStringLiteral("invariant: Tag %1").arg(w.Tag);

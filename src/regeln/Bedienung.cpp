@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "regeln/Bedienung.h"
+
+#include "regeln/Regeln.h"
+
+#include <algorithm>
+
+namespace ifeld {
+
+std::optional<TBefehl> BefehlAusNummer(std::int32_t nummer) {
+    for (const TBefehlsName& b : Befehle)
+        if (static_cast<std::int32_t>(b.Befehl) == nummer) return b.Befehl;
+    return std::nullopt;
+}
+
+std::optional<TBefehl> BefehlAusName(std::string_view name) {
+    for (const TBefehlsName& b : Befehle)
+        if (b.Name == name) return b.Befehl;
+    return std::nullopt;
+}
+
+TAuftrag Ausfuehren(TZustand& z, TZeichenFlaeche& Form, TBefehl b) {
+    switch (b) {
+    case bfNeu:
+        return MenuNeuClick(z, Form);
+    case bfAnhalten:
+        return MenuAnhaltenClick(z, Form);
+    case bfWeiter:
+        return WeiterClick(z, Form);
+    case bfGitEin:
+        return MenGitEinClick(z);
+    case bfGitAus:
+        return MenGitAusClick(z);
+    case bfInfo:
+        return MenuInfoClick(z, Form);
+    case bfAufhoeren:
+        return MenAufhoerenClick(z);
+    case bfMemoKlick:
+        return MemoInfoClick(z, Form);
+    }
+    return {};
+}
+
+std::int32_t ScrollZiel(TScrollAktion Aktion, std::int32_t Position, std::int32_t Schieber) {
+    // Position comes from outside: widen before stepping.
+    std::int64_t ziel = Position;
+    switch (Aktion) {
+    case saZeileZurueck:
+        ziel -= LambdaZeile;
+        break;
+    case saZeileVor:
+        ziel += LambdaZeile;
+        break;
+    case saSeiteZurueck:
+        ziel -= LambdaSeite;
+        break;
+    case saSeiteVor:
+        ziel += LambdaSeite;
+        break;
+    case saAnfang:
+        ziel = LambdaMin;
+        break;
+    case saEnde:
+        ziel = LambdaMax;
+        break;
+    case saSchieber:
+        ziel = Schieber;
+        break;
+    case saFertig:
+        break;
+    }
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(ziel, LambdaMin, LambdaMax));
+}
+
+} // namespace ifeld
