@@ -2,16 +2,14 @@
 // The calls the page's script makes into the program: one field per page,
 // made by ifeld_neu and handed to every call. Each rule's call answers what
 // the rule asked for as the bits of TAuftragsBit. Positions and sizes are
-// device pixels.
+// device pixels. Numbers and texts the page needs come from
+// ifeld_beschreibung.
 
+#include "regeln/Bedienung.h"
 #include "regeln/Regeln.h"
-#include "regeln/Texte.h"
 #include "web/TWebFeld.h"
 
 #include <emscripten/emscripten.h>
-
-#include <array>
-#include <string_view>
 
 using namespace ifeld;
 
@@ -20,24 +18,6 @@ namespace {
 TMouseButton Knopf(std::int32_t k) {
     return k == 0 ? mbLeft : k == 2 ? mbRight : mbMiddle;
 }
-
-// The page's commands, in the numbering of its script.
-enum TBefehl : std::int32_t {
-    bfNeu,
-    bfAnhalten,
-    bfWeiter,
-    bfGitEin,
-    bfGitAus,
-    bfInfo,
-    bfAufhoeren,
-    bfMemoKlick,
-};
-
-// The texts the page shows, in the numbering of its script.
-constexpr std::array<std::string_view, 11> Beschriftungen{
-    Titel,         MenuNeuText,   MenuPauseText, MenuAnhaltenText, MenuWeiterText,   MenGitterText,
-    MenGitEinText, MenGitAusText, MenuInfoText,  MenuEndeText,     MenAufhoerenText,
-};
 
 } // namespace
 
@@ -84,29 +64,10 @@ EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_hoch(TWebFeld* f, std::int32_t knopf, st
     return TWebFeld::Kodiert(FormMouseUp(f->Zustand(), f->Flaeche(), Knopf(knopf), x, y));
 }
 
+// A command by its number in TBefehl; an unknown number asks for nothing.
 EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_befehl(TWebFeld* f, std::int32_t befehl) {
-    TZustand& z = f->Zustand();
-    TBildFlaeche& Form = f->Flaeche();
-    switch (befehl) {
-    case bfNeu:
-        return TWebFeld::Kodiert(MenuNeuClick(z, Form));
-    case bfAnhalten:
-        return TWebFeld::Kodiert(MenuAnhaltenClick(z, Form));
-    case bfWeiter:
-        return TWebFeld::Kodiert(WeiterClick(z, Form));
-    case bfGitEin:
-        return TWebFeld::Kodiert(MenGitEinClick(z));
-    case bfGitAus:
-        return TWebFeld::Kodiert(MenGitAusClick(z));
-    case bfInfo:
-        return TWebFeld::Kodiert(MenuInfoClick(z, Form));
-    case bfAufhoeren:
-        return TWebFeld::Kodiert(MenAufhoerenClick(z));
-    case bfMemoKlick:
-        return TWebFeld::Kodiert(MemoInfoClick(z, Form));
-    default:
-        return 0;
-    }
+    const auto b = BefehlAusNummer(befehl);
+    return b ? TWebFeld::Kodiert(Ausfuehren(f->Zustand(), f->Flaeche(), *b)) : 0;
 }
 
 // Every notification of the scroll bar, with its position after it.
@@ -131,22 +92,28 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* ifeld_rgba(TWebFeld* f) {
     return f->Rgba();
 }
 
-EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_timer_an(TWebFeld* f) {
-    return f->Zustand().TimerAlfaZaehler.Enabled ? 1 : 0;
+// The front ends' description (Beschreibung.h) as UTF-8 JSON with a closing
+// zero; lives as long as the field.
+EMSCRIPTEN_KEEPALIVE const char* ifeld_beschreibung(TWebFeld* f) {
+    return f->Beschreibung().c_str();
 }
 
-// Texts as UTF-8 with a closing zero: 0..10 the title and the menu's
-// captions, 11 the full-table message, 12.. the help memo's lines; null past
-// the last.
-EMSCRIPTEN_KEEPALIVE const char* ifeld_text(TWebFeld* f, std::int32_t i) {
-    // The literals behind these views end with a zero.
-    if (i >= 0 && i < static_cast<std::int32_t>(Beschriftungen.size()))
-        return Beschriftungen[static_cast<std::size_t>(i)].data();
-    if (i == 11) return f->Meldungstext().c_str();
-    const std::int32_t zeile = i - 12;
-    if (zeile >= 0 && zeile < static_cast<std::int32_t>(HilfeText.size()))
-        return HilfeText[static_cast<std::size_t>(zeile)].data();
-    return nullptr;
+// Where a scroll action (its number in TScrollAktion) moves the bar from
+// position, with the thumb at schieber: what ifeld_scroll is then told. An
+// unknown action leaves the position.
+EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_scrollziel(std::int32_t aktion, std::int32_t position,
+                                                   std::int32_t schieber) {
+    if (aktion < 0 || aktion > static_cast<std::int32_t>(saFertig))
+        aktion = static_cast<std::int32_t>(saFertig);
+    return ScrollZiel(static_cast<TScrollAktion>(aktion), position, schieber);
+}
+
+// Whether a release on the memo ends a click on it: 1 when the left button
+// was pressed on it and the release (button as the browser numbers it:
+// 0 left) lies on it too.
+EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_memoklick(std::int32_t linksGedrueckt, std::int32_t knopf,
+                                                  std::int32_t drauf) {
+    return MemoKlick(linksGedrueckt != 0, Knopf(knopf), drauf != 0) ? 1 : 0;
 }
 
 } // extern "C"

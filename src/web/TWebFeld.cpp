@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/TWebFeld.h"
 
-#include "regeln/Texte.h"
+#include "web/Beschreibung.h"
 
 using namespace ifeld;
+
+TWebFeld::TWebFeld() : flaeche_(0, 0), beschreibung_(BeschreibungJson()) {}
 
 void TWebFeld::Groesse(std::int32_t breite, std::int32_t hoehe, std::int32_t aussenBreite,
                        std::int32_t aussenHoehe) {
@@ -45,9 +47,4 @@ std::int32_t TWebFeld::Kodiert(const TAuftrag& a) {
     if (a.MemoInfo) k |= abMemo | (*a.MemoInfo ? abMemoSichtbar : 0);
     if (a.Schliessen) k |= abSchliessen;
     return k;
-}
-
-const std::string& TWebFeld::Meldungstext() {
-    if (meldung_.empty()) meldung_ = Kapazitaetsmeldung();
-    return meldung_;
 }

@@ -16,7 +16,7 @@
 
 class TWebFeld {
 public:
-    TWebFeld() : flaeche_(0, 0) {}
+    TWebFeld();
 
     ifeld::TZustand& Zustand() { return zustand_; }
     ifeld::TBildFlaeche& Flaeche() { return flaeche_; }
@@ -36,15 +36,15 @@ public:
     // What a rule asked, as the bits of TAuftragsBit.
     static std::int32_t Kodiert(const ifeld::TAuftrag& a);
 
-    // The full-table message; lives as long as the field.
-    const std::string& Meldungstext();
+    // The front ends' description as JSON (Beschreibung.h).
+    const std::string& Beschreibung() const { return beschreibung_; }
 
 private:
     ifeld::TZustand zustand_;
     ifeld::TBildFlaeche flaeche_;
     std::vector<std::uint32_t> rgba_;
     std::vector<ifeld::TRect> rechtecke_;
-    std::string meldung_;
+    std::string beschreibung_;
 };
 
 // The bits of TWebFeld::Kodiert, one per request of a TAuftrag; the page's

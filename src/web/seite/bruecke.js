@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bridge to the program: the only part of the page that touches
+// emscripten's runtime (Module, the memory HEAPU8, UTF8ToString) and the
+// exports of Schnittstelle.cpp. It holds the program's field and reads the
+// front ends' description once; the other modules take every fact of the
+// program from that description. A rule's call answers the bits of what the
+// rule asked (beschreibung.auftrag). Positions are device pixels of the
+// field.
+
+// Calls weiter with the bridge once the program's runtime runs; the program
+// has started then, with a field of no size yet.
+function brueckeErwarten(weiter) {
+
+  function anlegen() {
+    let feld = Module._ifeld_neu();
+    const beschreibung = JSON.parse(UTF8ToString(Module._ifeld_beschreibung(feld)));
+    // The field's pixels as an image over the program's memory, made anew
+    // when the memory's buffer grows, the pixels move or the size changes.
+    let bild = null, bildPuffer = null, bildZeiger = 0;
+
+    return {
+      beschreibung,
+      // The program started afresh: a new field in place of the old one.
+      neuStarten() {
+        Module._ifeld_weg(feld);
+        feld = Module._ifeld_neu();
+        bild = null;
+      },
+      groesse(breite, hoehe, aussenBreite, aussenHoehe) {
+        bild = null;
+        Module._ifeld_groesse(feld, breite, hoehe, aussenBreite, aussenHoehe);
+      },
+      // The scroll bar's and the memo's edges on the field: left, top, right,
+      // bottom.
+      steuerelemente(scrBarKanten, memoKanten) {
+        Module._ifeld_steuerelemente(feld, ...scrBarKanten, ...memoKanten);
+      },
+      aktivierung: () => Module._ifeld_aktivierung(feld),
+      tick: () => Module._ifeld_tick(feld),
+      // Buttons as the browser numbers them.
+      runter: (knopf, x, y) => Module._ifeld_runter(feld, knopf, x, y),
+      bewegung: (x, y) => Module._ifeld_bewegung(feld, x, y),
+      hoch: (knopf, x, y) => Module._ifeld_hoch(feld, knopf, x, y),
+      // A command by its number of beschreibung.befehle.
+      befehl: (nummer) => Module._ifeld_befehl(feld, nummer),
+      // Where a scroll action (beschreibung.scrollAktionen) moves the bar
+      // from position, with the thumb at schieber; then told by scroll.
+      scrollZiel: (aktion, position, schieber = 0) => Module._ifeld_scrollziel(aktion, position, schieber),
+      scroll: (position) => Module._ifeld_scroll(feld, position),
+      // Whether a release (its button as the browser numbers it) on the memo
+      // or off it ends a click on the memo.
+      memoKlick: (linksGedrueckt, knopf, drauf) =>
+        Module._ifeld_memoklick(linksGedrueckt ? 1 : 0, knopf, drauf ? 1 : 0) !== 0,
+      // The field's changed rectangles since the last call, for a field of
+      // breite x hoehe: the pixels as an image, and the rectangles as left,
+      // top, right, bottom in a row; null for none.
+      darstellen(breite, hoehe) {
+        const n = Module._ifeld_darstellen(feld);
+        if (n === 0 || breite === 0 || hoehe === 0) return null;
+        const zeiger = Module._ifeld_rgba(feld);
+        if (!bild || bildPuffer !== HEAPU8.buffer || bildZeiger !== zeiger ||
+            bild.width !== breite || bild.height !== hoehe) {
+          bild = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, zeiger, breite * hoehe * 4), breite, hoehe);
+          bildPuffer = HEAPU8.buffer;
+          bildZeiger = zeiger;
+        }
+        return { bild, rechtecke: new Int32Array(HEAPU8.buffer, Module._ifeld_rechtecke(feld), n * 4) };
+      },
+    };
+  }
+
+  if (runtimeInitialized) weiter(anlegen());
+  else Module.onRuntimeInitialized = () => weiter(anlegen());
+}

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The field: the canvas under the menu bar, one canvas pixel per device
+// pixel. It reports its size and the controls' places to the program, puts
+// the program's changed pixels on the canvas, shows the pointer's shape, and
+// turns pointer positions into device pixels of the field.
+
+// steuerelemente: the scroll bar's and the memo's elements, each with its
+// design rectangle [left, top, width, height] in CSS pixels of the field
+// (the browser's own scale stands for the design's density); ausfuehren
+// carries out what a rule asked; anfordern asks for a frame that presents
+// the field.
+function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
+  const MenueHoehe = 28; // CSS pixels, rounded to whole device pixels
+
+  const feldbereich = document.getElementById('feldbereich');
+  const leinwand = document.getElementById('feld');
+  const kontext = leinwand.getContext('2d', { alpha: false });
+  let dpr = window.devicePixelRatio || 1;
+  let breite = 0, hoehe = 0; // the field in device pixels
+  let links = 0, oben = 0; // its origin in CSS pixels of the viewport
+  let beobachtet = null; // the field's last size in device pixels, [breite, hoehe]
+  let beendet = false; // the program has ended: it learns no size
+
+  function menueHoeheSetzen() {
+    dpr = window.devicePixelRatio || 1;
+    // Whole device pixels, so that the canvas starts on one.
+    document.documentElement.style.setProperty('--menuehoehe', Math.round(MenueHoehe * dpr) / dpr + 'px');
+    dprBeobachten();
+  }
+
+  let dprAbfrage = null;
+  function dprBeobachten() {
+    if (dprAbfrage) dprAbfrage.removeEventListener('change', menueHoeheSetzen);
+    dprAbfrage = window.matchMedia(`(resolution: ${dpr}dppx)`);
+    dprAbfrage.addEventListener('change', menueHoeheSetzen);
+  }
+
+  steuerelemente.forEach(([element, [l, t, b, h]]) =>
+    Object.assign(element.style, { left: l + 'px', top: t + 'px', width: b + 'px', height: h + 'px' }));
+
+  // The window's outer size is the viewport's, in device pixels.
+  function groesseMelden(neuBreite, neuHoehe) {
+    dpr = window.devicePixelRatio || 1;
+    const r = leinwand.getBoundingClientRect();
+    links = r.left;
+    oben = r.top;
+    if (neuBreite !== breite || neuHoehe !== hoehe) {
+      breite = neuBreite;
+      hoehe = neuHoehe;
+      leinwand.width = breite;
+      leinwand.height = hoehe;
+    }
+    bruecke.groesse(breite, hoehe, Math.round(window.innerWidth * dpr), Math.round(window.innerHeight * dpr));
+    // The controls' edges, rounded as the browser places them on device
+    // pixels.
+    const k = (v) => Math.round(v * dpr);
+    const kanten = ([, [l, t, b, h]]) => [k(l), k(t), k(l + b), k(t + h)];
+    bruecke.steuerelemente(...steuerelemente.map(kanten));
+    anfordern();
+  }
+
+  // The page's window is active once it shows with its size: the program
+  // learns so with every size, and the rules activate on the first.
+  function melden() {
+    groesseMelden(...beobachtet);
+    if (breite > 0 && hoehe > 0) ausfuehren(bruecke.aktivierung());
+  }
+
+  new ResizeObserver((eintraege) => {
+    const e = eintraege[eintraege.length - 1];
+    if (e.devicePixelContentBoxSize) {
+      beobachtet = [e.devicePixelContentBoxSize[0].inlineSize, e.devicePixelContentBoxSize[0].blockSize];
+    } else {
+      const d = window.devicePixelRatio || 1;
+      beobachtet = [Math.round(e.contentRect.width * d), Math.round(e.contentRect.height * d)];
+    }
+    if (!beendet) melden();
+  }).observe(leinwand);
+  window.addEventListener('resize', () => {
+    if (!beendet && breite > 0) groesseMelden(breite, hoehe);
+  });
+
+  // The canvas's changed rectangles, straight from the program's memory.
+  function darstellen() {
+    const d = bruecke.darstellen(breite, hoehe);
+    if (!d) return;
+    const r = d.rechtecke;
+    for (let i = 0; i < r.length; i += 4)
+      kontext.putImageData(d.bild, 0, 0, r[i], r[i + 1], r[i + 2] - r[i], r[i + 3] - r[i + 1]);
+  }
+
+  // A real mouse's positions lie on device pixels; the bias keeps them
+  // there through the CSS scale (a binary fraction, exact at every scale).
+  const Vorhalt = 2 ** -8;
+
+  menueHoeheSetzen();
+
+  return {
+    leinwand,
+    darstellen,
+    // The device pixel of the field under a pointer event.
+    punkt: (e) => [Math.floor((e.clientX - links) * dpr + Vorhalt), Math.floor((e.clientY - oben) * dpr + Vorhalt)],
+    fadenkreuz(an) {
+      leinwand.style.cursor = an ? 'crosshair' : 'default';
+    },
+    fokussieren() {
+      leinwand.focus({ preventScroll: true });
+    },
+    // The program has ended: the field takes no input and keeps its picture.
+    beenden() {
+      beendet = true;
+      feldbereich.inert = true;
+    },
+    // The program started afresh: it learns the field's size and activates.
+    neu() {
+      beendet = false;
+      feldbereich.inert = false;
+      leinwand.style.cursor = 'default';
+      if (beobachtet) melden();
+    },
+  };
+}

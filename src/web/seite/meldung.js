@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's message (the full table): a modal dialog with one button;
+// Return and Escape close it too. The clock goes on meanwhile.
+
+// texte holds the title, the message and the button's caption
+// (beschreibung.texte); fokusZurueck gives the focus back to the field once
+// it closes.
+function meldungAnlegen({ texte, fokusZurueck }) {
+  const dialog = document.getElementById('meldung');
+  const knopf = document.getElementById('meldungok');
+  document.getElementById('meldungstitel').textContent = texte.titel;
+  document.getElementById('meldungstext').textContent = texte.meldung;
+  knopf.textContent = texte.ok;
+
+  knopf.addEventListener('click', () => dialog.close());
+  dialog.addEventListener('keydown', (e) => {
+    if (e.key === 'Enter') {
+      e.preventDefault();
+      dialog.close();
+    }
+  });
+  dialog.addEventListener('close', () => fokusZurueck());
+
+  return {
+    // Shown, as a rule asked; once while it is open.
+    zeigen() {
+      if (dialog.open) return;
+      dialog.showModal();
+      knopf.focus();
+    },
+    schliessen() {
+      if (dialog.open) dialog.close();
+    },
+  };
+}

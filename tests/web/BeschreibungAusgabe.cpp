@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Prints the front ends' description as the page receives it (one line of
+// JSON), for the tests that hold the page's sources against it.
+
+#include "web/Beschreibung.h"
+
+#include <iostream>
+
+int main() {
+    std::cout << BeschreibungJson() << '\n';
+    return std::cout.good() ? 0 : 1;
+}
