@@ -27,4 +27,16 @@ struct TAuftrag {
     bool Schliessen = false;
 };
 
+// a, then b: what either asks, the later wish where both set one.
+inline TAuftrag& operator+=(TAuftrag& a, const TAuftrag& b) {
+    a.Praesentieren = a.Praesentieren || b.Praesentieren;
+    a.Meldung = a.Meldung || b.Meldung;
+    if (b.Cursor) a.Cursor = b.Cursor;
+    if (b.Timer) a.Timer = b.Timer;
+    if (b.ScrBarLambda) a.ScrBarLambda = b.ScrBarLambda;
+    if (b.MemoInfo) a.MemoInfo = b.MemoInfo;
+    a.Schliessen = a.Schliessen || b.Schliessen;
+    return a;
+}
+
 } // namespace ifeld

@@ -30,6 +30,14 @@ struct TSteuerelement {
     friend bool operator==(const TSteuerelement&, const TSteuerelement&) = default;
 };
 
+// A place on the canvas, once known.
+struct TOrt {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    bool Bekannt = false;
+    friend bool operator==(const TOrt&, const TOrt&) = default;
+};
+
 struct TTimer {
     bool Enabled = false;
     friend bool operator==(const TTimer&, const TTimer&) = default;
@@ -51,6 +59,11 @@ struct TZustand : TModell {
     TTimer TimerAlfaZaehler;
     TSteuerelement ScrBarLambda;
     TSteuerelement MemoInfo;
+
+    // What the ways in besides the mouse need (Eingabe.h): where the last
+    // movement reported to the rules was, and the keyboard's pointer.
+    TOrt LetzteBewegung;
+    TOrt Tastaturzeiger;
 
     friend bool operator==(const TZustand&, const TZustand&) = default;
 };

@@ -2,7 +2,9 @@
 #include "web/Beschreibung.h"
 
 #include "regeln/Bedienung.h"
+#include "regeln/Eingabe.h"
 #include "regeln/Texte.h"
+#include "regeln/Vorlesen.h"
 #include "web/TWebFeld.h"
 
 #include <cstdio>
@@ -121,11 +123,20 @@ std::string BeschreibungJson() {
     texte("titel", Zeichenkette(Titel))("meldung", Zeichenkette(Kapazitaetsmeldung()))(
         "beendet", Zeichenkette(BeendetText))("wiederStarten", Zeichenkette(WiederStartenText))(
         "ok", Zeichenkette(MeldungKnopfText))("menueLeiste", Zeichenkette(MenueLeisteName))(
-        "scrBarLambda", Zeichenkette(ScrBarLambdaName))("hilfe", "[" + hilfe + "]");
+        "scrBarLambda",
+        Zeichenkette(ScrBarLambdaName))("feld", Zeichenkette(FeldName))("hilfe", "[" + hilfe + "]");
+    // The keys of the field: the page's key names with Shift, and the
+    // number ifeld_taste takes.
+    std::string tasten;
+    for (const TTastenName& t : Tasten)
+        Anhaengen(tasten, TObjekt{}("name", Zeichenkette(t.Name))("umschalt",
+                                                                  t.Umschalt ? "true" : "false")(
+                              "taste", Zahl(static_cast<int>(t.Taste)))
+                              .Text());
     TObjekt alles;
-    alles("auftrag", auftrag.Text())("befehle", befehle.Text())("scrollAktionen",
-                                                                scroll.Text())("menue", Menue())(
-        "lambda", lambda.Text())("tickMs", Zahl(TickMs))("scrBar", Rechteck(ScrBarLambdaEntwurf))(
+    alles("tasten", "[" + tasten + "]")("auftrag", auftrag.Text())("befehle", befehle.Text())(
+        "scrollAktionen", scroll.Text())("menue", Menue())("lambda", lambda.Text())(
+        "tickMs", Zahl(TickMs))("scrBar", Rechteck(ScrBarLambdaEntwurf))(
         "memo", Rechteck(MemoInfoEntwurf))("schrift", schrift.Text())("texte", texte.Text());
     return alles.Text();
 }

@@ -6,7 +6,9 @@
 // ifeld_beschreibung.
 
 #include "regeln/Bedienung.h"
+#include "regeln/Eingabe.h"
 #include "regeln/Regeln.h"
+#include "regeln/Vorlesen.h"
 #include "web/TWebFeld.h"
 
 #include <emscripten/emscripten.h>
@@ -52,11 +54,11 @@ EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_tick(TWebFeld* f) {
 
 EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_runter(TWebFeld* f, std::int32_t knopf, std::int32_t x,
                                                std::int32_t y) {
-    return TWebFeld::Kodiert(FormMouseDown(f->Zustand(), f->Flaeche(), Knopf(knopf), x, y));
+    return TWebFeld::Kodiert(Druck(f->Zustand(), f->Flaeche(), Knopf(knopf), x, y));
 }
 
 EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_bewegung(TWebFeld* f, std::int32_t x, std::int32_t y) {
-    return TWebFeld::Kodiert(FormMouseMove(f->Zustand(), f->Flaeche(), x, y));
+    return TWebFeld::Kodiert(Bewegung(f->Zustand(), f->Flaeche(), x, y));
 }
 
 EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_hoch(TWebFeld* f, std::int32_t knopf, std::int32_t x,
@@ -114,6 +116,35 @@ EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_scrollziel(std::int32_t aktion, std::int
 EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_memoklick(std::int32_t linksGedrueckt, std::int32_t knopf,
                                                   std::int32_t drauf) {
     return MemoKlick(linksGedrueckt != 0, Knopf(knopf), drauf != 0) ? 1 : 0;
+}
+
+// A key on the field by its number in TTaste (the description's "tasten"),
+// Shift held or not; an unknown number does nothing.
+EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_taste(TWebFeld* f, std::int32_t taste,
+                                              std::int32_t umschalt) {
+    if (taste < 0 || taste > static_cast<std::int32_t>(tkEntfernen)) return 0;
+    return TWebFeld::Kodiert(
+        Taste(f->Zustand(), f->Flaeche(), static_cast<TTaste>(taste), umschalt != 0));
+}
+
+// The keyboard pointer in device pixels of the field: x, then y.
+EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_tastaturzeiger_x(TWebFeld* f) {
+    return Tastaturzeiger(f->Zustand(), f->Flaeche()).X;
+}
+EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_tastaturzeiger_y(TWebFeld* f) {
+    return Tastaturzeiger(f->Zustand(), f->Flaeche()).Y;
+}
+
+// The field's description for a screen reader, with the entry at the
+// keyboard pointer (UTF-8, valid until the next call).
+EMSCRIPTEN_KEEPALIVE const char* ifeld_beschreibung_feld(TWebFeld* f) {
+    return f->Vorlesen().c_str();
+}
+
+// What to announce since the last call (empty when nothing worth telling
+// changed); valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ifeld_ansage(TWebFeld* f) {
+    return f->Ansagen().c_str();
 }
 
 } // extern "C"

@@ -3,6 +3,8 @@
 
 #include "web/Beschreibung.h"
 
+#include "regeln/Eingabe.h"
+
 using namespace ifeld;
 
 TWebFeld::TWebFeld() : flaeche_(0, 0), beschreibung_(BeschreibungJson()) {}
@@ -47,4 +49,16 @@ std::int32_t TWebFeld::Kodiert(const TAuftrag& a) {
     if (a.MemoInfo) k |= abMemo | (*a.MemoInfo ? abMemoSichtbar : 0);
     if (a.Schliessen) k |= abSchliessen;
     return k;
+}
+
+const std::string& TWebFeld::Vorlesen() {
+    const TOrt p = Tastaturzeiger(zustand_, flaeche_);
+    vorlesen_ = Feldbeschreibung(zustand_) + ". " + Ortsbeschreibung(zustand_, p.X, p.Y);
+    return vorlesen_;
+}
+
+const std::string& TWebFeld::Ansagen() {
+    ansage_ = Ansage(gesagt_, zustand_);
+    gesagt_ = Ueberblick(zustand_);
+    return ansage_;
 }

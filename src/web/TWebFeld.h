@@ -9,6 +9,7 @@
 #include "raster/TCanvas.h"
 #include "regeln/TAuftrag.h"
 #include "regeln/TZustand.h"
+#include "regeln/Vorlesen.h"
 
 #include <cstdint>
 #include <string>
@@ -36,6 +37,11 @@ public:
     // What a rule asked, as the bits of TAuftragsBit.
     static std::int32_t Kodiert(const ifeld::TAuftrag& a);
 
+    // The field's description with the entry at the keyboard pointer.
+    const std::string& Vorlesen();
+    // The announcement of what changed since the last call; empty if nothing.
+    const std::string& Ansagen();
+
     // The front ends' description as JSON (Beschreibung.h).
     const std::string& Beschreibung() const { return beschreibung_; }
 
@@ -45,6 +51,9 @@ private:
     std::vector<std::uint32_t> rgba_;
     std::vector<ifeld::TRect> rechtecke_;
     std::string beschreibung_;
+    std::string vorlesen_;
+    std::string ansage_;
+    ifeld::TUeberblick gesagt_; // the state of the last announcement
 };
 
 // The bits of TWebFeld::Kodiert, one per request of a TAuftrag; the page's

@@ -3,6 +3,7 @@
 
 #include "window/x11/TXcbAusgabe.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@ TFeld::TFeld(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel comes from the canvas
     setMouseTracking(true);                // movements without a button held
     setAutoFillBackground(false);
+    setFocusPolicy(Qt::StrongFocus); // the keyboard works the field too
 }
 
 TFeld::~TFeld() = default;
@@ -60,6 +62,12 @@ QPoint TFeld::Ursprung() const {
     return Geraet(QPoint(0, 0));
 }
 
+QPoint TFeld::Logisch(int x, int y) const {
+    const qreal dpr = devicePixelRatioF();
+    const QPoint u = Ursprung();
+    return mapFrom(window(), QPoint(qRound((x + u.x()) / dpr), qRound((y + u.y()) / dpr)));
+}
+
 void TFeld::BildAnpassen() {
     const QPoint groesse = Geraet(QPoint(width(), height())) - Ursprung();
     canvas_.Groesse(groesse.x(), groesse.y());
@@ -84,7 +92,18 @@ void TFeld::Praesentieren() {
     const auto& schaden = canvas_.SchadenNehmen();
     if (schaden.empty()) return;
     const QPoint u = Ursprung();
-    if (TXcbAusgabe* direkt = Direkt(); direkt && direkt->Zeigen(canvas_, schaden, u)) return;
+    std::vector<ifeld::TRect> frei;
+    if (ueberlagerung_ && ueberlagerung_->isVisible()) {
+        const QRect g = ueberlagerung_->geometry();
+        frei.push_back(InCanvas(g));
+        const ifeld::TRect& f = frei.front();
+        for (const ifeld::TRect& r : schaden)
+            if (r.Left < f.Right && f.Left < r.Right && r.Top < f.Bottom && f.Top < r.Bottom) {
+                update(g);
+                break;
+            }
+    }
+    if (TXcbAusgabe* direkt = Direkt(); direkt && direkt->Zeigen(canvas_, schaden, u, frei)) return;
     const qreal dpr = devicePixelRatioF();
     rechtecke_.clear();
     if (dpr == 1.0) {
@@ -188,4 +207,46 @@ void TFeld::mouseMoveEvent(QMouseEvent* e) {
 void TFeld::mouseReleaseEvent(QMouseEvent* e) {
     const QPoint p = Geraetepunkt(e);
     emit Losgelassen(e->button(), p.x(), p.y());
+}
+
+void TFeld::keyPressEvent(QKeyEvent* e) {
+    // The keys of the field by their names on the page, one table for both.
+    QString name;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        name = QStringLiteral("ArrowLeft");
+        break;
+    case Qt::Key_Right:
+        name = QStringLiteral("ArrowRight");
+        break;
+    case Qt::Key_Up:
+        name = QStringLiteral("ArrowUp");
+        break;
+    case Qt::Key_Down:
+        name = QStringLiteral("ArrowDown");
+        break;
+    case Qt::Key_PageDown:
+        name = QStringLiteral("PageDown");
+        break;
+    case Qt::Key_PageUp:
+        name = QStringLiteral("PageUp");
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        name = QStringLiteral("Enter");
+        break;
+    case Qt::Key_Space:
+        name = QStringLiteral(" ");
+        break;
+    case Qt::Key_Menu:
+        name = QStringLiteral("ContextMenu");
+        break;
+    case Qt::Key_Delete:
+        name = QStringLiteral("Delete");
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    emit Taste(name, (e->modifiers() & Qt::ShiftModifier) != 0);
 }

@@ -29,10 +29,16 @@ public:
     // Brings the canvas's damage since the last call to the screen: at once,
     // straight to the X server where it can, else scheduled as a repaint.
     void Praesentieren();
+    // A widget over the field (the keyboard pointer's mark): while it shows,
+    // what lies beneath it reaches the screen through Qt, which draws the
+    // widget over it, never straight from the canvas.
+    void Ueberlagerung(QWidget* w) { ueberlagerung_ = w; }
     // The rectangle of a child widget in canvas (device) pixels.
     ifeld::TRect InCanvas(const QRect& logisch) const;
     // The device pixel of the window where the canvas's top left pixel lies.
     QPoint Ursprung() const;
+    // The logical point of the field where canvas pixel (x, y) lies.
+    QPoint Logisch(int x, int y) const;
 
 signals:
     // Positions in device pixels of the field; they may lie outside it while
@@ -40,6 +46,9 @@ signals:
     void Gedrueckt(Qt::MouseButton knopf, int x, int y);
     void Bewegt(int x, int y);
     void Losgelassen(Qt::MouseButton knopf, int x, int y);
+    // A key on the field, by its name on the page (KeyboardEvent.key), with
+    // Shift held or not.
+    void Taste(const QString& name, bool umschalt);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -49,6 +58,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // The device pixel of the window nearest to the field's logical point.
@@ -67,4 +77,5 @@ private:
     ifeld::TCanvas canvas_;
     QImage bild_; // a view of canvas_'s pixels, no copy
     std::vector<QRect> rechtecke_;
+    QWidget* ueberlagerung_ = nullptr;
 };

@@ -2,14 +2,19 @@
 #include "window/TFrmIntFeld.h"
 
 #include "regeln/Bedienung.h"
+#include "regeln/Eingabe.h"
 #include "regeln/Texte.h"
 #include "window/TFeld.h"
+#include "window/TTastaturmarke.h"
 #include "window/x11/TFensterverwaltung.h"
 
 #include <QAbstractSlider>
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -17,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 
 #include <cmath>
@@ -39,6 +45,9 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
     : QMainWindow(parent), TimerAlfaZaehler(new QTimer(this)), Feld(new TFeld(this)),
       zustand_(std::make_unique<TZustand>()) {
     setWindowTitle(Text(Titel));
+    Feld->setAccessibleName(Text(FeldName));
+    Marke = new TTastaturmarke(Feld);
+    Feld->Ueberlagerung(Marke);
     setCentralWidget(Feld);
     setGeometry(408, 312, 559, 480); // the bounds when not maximized
 
@@ -47,6 +56,8 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
     ScrBarLambda->setSingleStep(LambdaZeile);
     ScrBarLambda->setPageStep(LambdaSeite);
     ScrBarLambda->setValue(LambdaStart);
+    ScrBarLambda->setFocusPolicy(Qt::StrongFocus);
+    ScrBarLambda->setAccessibleName(Text(ScrBarLambdaName));
     ScrBarLambda->hide();
     ScrBarLambda->installEventFilter(this);
     // The mouse over a control is the control's, also what it ignores (the
@@ -61,9 +72,12 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
     MemoInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MemoInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemoInfo->setTabChangesFocus(true); // Tab leaves it; it stays editable
     MemoInfo->hide();
     MemoInfo->viewport()->installEventFilter(this);
+    MemoInfo->installEventFilter(this);
     MemoInfo->setAttribute(Qt::WA_NoMousePropagation);
+    setTabOrder(Feld, ScrBarLambda);
     setTabOrder(ScrBarLambda, MemoInfo);
 
     // The menu bar as the tree describes it; each item runs its command.
@@ -81,6 +95,11 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
         for (const TMenuPunkt& p : e.Unter)
             aktion(unter->addAction(Text(p.Text)), p.Befehl);
     }
+    // F10 opens the menu bar, as Alt does.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        Menu->setFocus(Qt::MenuBarFocusReason);
+        Menu->setActiveAction(Menu->actions().value(0));
+    });
     // A submenu is the parent of the items it made.
     const auto menue = [this](TBefehl b) { return qobject_cast<QMenu*>(Aktion(b)->parent()); };
     MenuNeu = Aktion(bfNeu);
@@ -104,6 +123,14 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
             [this] { ScrBarLambdaScroll(ScrBarLambda->sliderPosition()); });
     connect(ScrBarLambda, &QScrollBar::sliderReleased, this,
             [this] { ScrBarLambdaScroll(ScrBarLambda->sliderPosition()); });
+    // A value set otherwise (through the accessibility interface) is a
+    // notification too; the bar's own actions have notified theirs already.
+    connect(ScrBarLambda, &QScrollBar::valueChanged, this, [this](int wert) {
+        if (wert != zustand_->Lambda) ScrBarLambdaScroll(wert);
+    });
+    connect(Feld, &TFeld::Taste, this, &TFrmIntFeld::FeldTaste);
+    // Last: the filter looks at the other components.
+    Feld->installEventFilter(this);
     connect(Feld, &TFeld::Gedrueckt, this, &TFrmIntFeld::FormMouseDown);
     connect(Feld, &TFeld::Bewegt, this, &TFrmIntFeld::FormMouseMove);
     connect(Feld, &TFeld::Losgelassen, this, &TFrmIntFeld::FormMouseUp);
@@ -180,7 +207,9 @@ void TFrmIntFeld::showEvent(QShowEvent* e) {
 }
 
 void TFrmIntFeld::ErstesAktivieren() {
+    const bool erstes = !zustand_->Initialisiert;
     Ausfuehren(Aktivierung(*zustand_));
+    if (erstes) Feld->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TFrmIntFeld::FuellenOhneFensterverwaltung() {
@@ -206,6 +235,17 @@ bool TFrmIntFeld::eventFilter(QObject* o, QEvent* e) {
             memoGedrueckt_ = false;
             if (klick) QTimer::singleShot(0, this, [this] { Befehl(bfMemoKlick); });
         }
+    } else if (o == MemoInfo && e->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        // Escape closes the memo as a click does.
+        QTimer::singleShot(0, this, [this] { Befehl(bfMemoKlick); });
+        return true;
+    } else if (o == Feld && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        // The mark shows where the keyboard works the field: after Tab or a
+        // key, not for the mouse (as a browser's :focus-visible).
+        const auto grund = static_cast<QFocusEvent*>(e)->reason();
+        if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason) tastatur_ = true;
+        Vorlesen(Ueberblick(*zustand_));
     } else if (o == ScrBarLambda) {
         // Every scroll action ends with a notification of the position it left.
         if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::KeyRelease)
@@ -215,6 +255,26 @@ bool TFrmIntFeld::eventFilter(QObject* o, QEvent* e) {
     return QMainWindow::eventFilter(o, e);
 }
 
+void TFrmIntFeld::Ausfuehren(const TAuftrag& a, const TUeberblick& vorher) {
+    Ausfuehren(a);
+    Vorlesen(vorher);
+}
+
+void TFrmIntFeld::Vorlesen(const TUeberblick& vorher) {
+    const TZustand& z = *zustand_;
+    if (!z.Initialisiert) return;
+    const TOrt p = Tastaturzeiger(z, *this);
+    Marke->Setzen(Feld->Logisch(p.X, p.Y));
+    Marke->setVisible(tastatur_ && Feld->hasFocus());
+    // The announcement first, where there is one: a screen reader reads the
+    // description of the focused field when it changes.
+    const std::string ansage = Ansage(vorher, z);
+    const std::string text =
+        (ansage.empty() ? Feldbeschreibung(z) : ansage) + ". " + Ortsbeschreibung(z, p.X, p.Y);
+    if (Feld->accessibleDescription() != QString::fromStdString(text))
+        Feld->setAccessibleDescription(QString::fromStdString(text));
+}
+
 void TFrmIntFeld::Ausfuehren(const TAuftrag& a) {
     if (a.Timer) {
         if (*a.Timer)
@@ -222,8 +282,16 @@ void TFrmIntFeld::Ausfuehren(const TAuftrag& a) {
         else
             TimerAlfaZaehler->stop();
     }
-    if (a.ScrBarLambda) ScrBarLambda->setVisible(*a.ScrBarLambda);
-    if (a.MemoInfo) MemoInfo->setVisible(*a.MemoInfo);
+    // A control takes the keyboard's focus while it shows; the field has it
+    // back before it goes (else Qt would pass it on as if by Tab).
+    const auto zeigen = [this](QWidget* w, bool sichtbar) {
+        const QWidget* fokus = QApplication::focusWidget();
+        if (!sichtbar && fokus && (fokus == w || w->isAncestorOf(fokus))) Feld->setFocus();
+        w->setVisible(sichtbar);
+        if (sichtbar) w->setFocus();
+    };
+    if (a.ScrBarLambda) zeigen(ScrBarLambda, *a.ScrBarLambda);
+    if (a.MemoInfo) zeigen(MemoInfo, *a.MemoInfo);
     if (a.Cursor) Feld->setCursor(*a.Cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor);
     if (a.Praesentieren) Feld->Praesentieren();
     if (a.Meldung) Kapazitaetsmeldung();
@@ -235,7 +303,16 @@ void TFrmIntFeld::TimerAlfaZaehlerTimer() {
 }
 
 void TFrmIntFeld::Befehl(TBefehl b) {
-    Ausfuehren(ifeld::Ausfuehren(*zustand_, *this, b));
+    const TUeberblick vorher = Ueberblick(*zustand_);
+    Ausfuehren(ifeld::Ausfuehren(*zustand_, *this, b), vorher);
+}
+
+void TFrmIntFeld::FeldTaste(const QString& name, bool umschalt) {
+    const auto t = TasteAus(name.toStdString(), umschalt);
+    if (!t) return;
+    tastatur_ = true;
+    const TUeberblick vorher = Ueberblick(*zustand_);
+    Ausfuehren(ifeld::Taste(*zustand_, *this, *t, umschalt), vorher);
 }
 
 QAction* TFrmIntFeld::Aktion(TBefehl b) const {
@@ -243,19 +320,23 @@ QAction* TFrmIntFeld::Aktion(TBefehl b) const {
 }
 
 void TFrmIntFeld::ScrBarLambdaScroll(int ScrollPos) {
-    Ausfuehren(ifeld::ScrBarLambdaScroll(*zustand_, *this, ScrollPos));
+    const TUeberblick vorher = Ueberblick(*zustand_);
+    Ausfuehren(ifeld::ScrBarLambdaScroll(*zustand_, *this, ScrollPos), vorher);
 }
 
 void TFrmIntFeld::FormMouseMove(int X, int Y) {
-    Ausfuehren(ifeld::FormMouseMove(*zustand_, *this, X, Y));
+    Ausfuehren(Bewegung(*zustand_, *this, X, Y));
 }
 
 void TFrmIntFeld::FormMouseDown(Qt::MouseButton Button, int X, int Y) {
-    Ausfuehren(ifeld::FormMouseDown(*zustand_, *this, Knopf(Button), X, Y));
+    tastatur_ = false;
+    const TUeberblick vorher = Ueberblick(*zustand_);
+    Ausfuehren(Druck(*zustand_, *this, Knopf(Button), X, Y), vorher);
 }
 
 void TFrmIntFeld::FormMouseUp(Qt::MouseButton Button, int X, int Y) {
-    Ausfuehren(ifeld::FormMouseUp(*zustand_, *this, Knopf(Button), X, Y));
+    const TUeberblick vorher = Ueberblick(*zustand_);
+    Ausfuehren(ifeld::FormMouseUp(*zustand_, *this, Knopf(Button), X, Y), vorher);
 }
 
 void TFrmIntFeld::Kapazitaetsmeldung() {

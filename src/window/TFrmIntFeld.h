@@ -6,6 +6,7 @@
 
 #include "regeln/Bedienung.h"
 #include "regeln/Regeln.h"
+#include "regeln/Vorlesen.h"
 
 #include <QMainWindow>
 
@@ -21,6 +22,7 @@ class QPlainTextEdit;
 class QScrollBar;
 class QTimer;
 class TFeld;
+class TTastaturmarke;
 
 // The program's state lives in the rules' value (Zustand()); the window
 // turns Qt's events into rule calls and carries out what they ask.
@@ -46,6 +48,8 @@ public:
     QAction* MenGitAus;
     QAction* MenAufhoeren;
     TFeld* Feld;
+    // The keyboard pointer's mark over the field.
+    TTastaturmarke* Marke;
 
     // The program's state: the model, the mouse interaction, the controls.
     ifeld::TZustand& Zustand() { return *zustand_; }
@@ -71,6 +75,8 @@ public slots:
     void FormMouseUp(Qt::MouseButton Button, int X, int Y);
     // A command of the menu, or the memo's click.
     void Befehl(ifeld::TBefehl b);
+    // A key on the field (TFeld::Taste).
+    void FeldTaste(const QString& name, bool umschalt);
 
 protected:
     bool event(QEvent* e) override;
@@ -86,14 +92,20 @@ private:
     void FuellenOhneFensterverwaltung();
     void Anordnen();
     void SteuerelementeMelden();
-    // Carries out what a rule asked for.
+    // Carries out what a rule asked for, then tells assistive technology
+    // what changed since vorher.
     void Ausfuehren(const ifeld::TAuftrag& a);
+    void Ausfuehren(const ifeld::TAuftrag& a, const ifeld::TUeberblick& vorher);
+    // The field's accessible description, the mark's place.
+    void Vorlesen(const ifeld::TUeberblick& vorher);
     void Kapazitaetsmeldung();
 
     std::unique_ptr<ifeld::TZustand> zustand_;
     std::array<QAction*, ifeld::Befehle.size()> aktionen_{};
     bool gezeigt_ = false;
     bool memoGedrueckt_ = false;
+    // The keyboard works the field: its pointer's mark shows.
+    bool tastatur_ = false;
     // Made at the first full table and shown again each time: every new box
     // loads its button's icon anew, and Qt keeps each such icon's pixmaps in
     // its pixmap cache, which a long lesson would fill.

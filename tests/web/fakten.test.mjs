@@ -29,6 +29,9 @@ const roh = (s) => s.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 //   description's quantities;
 // - a command's or scroll action's name between quotes, except as an
 //   element's class or id in markup, which are the page's own names.
+// The key table's names are the browser's own names of keys (KeyboardEvent.key),
+// which the page's menu bar and scroll bar use for themselves too: they are
+// not searched.
 function fakten(b) {
   const texte = new Set(), zahlen = new Set(), schluessel = new Set();
   (function sammeln(w) {
@@ -38,7 +41,7 @@ function fakten(b) {
       if (w >= 100) zahlen.add(w);
     } else if (w && typeof w === 'object') {
       if (!Array.isArray(w)) Object.keys(w).forEach((k) => schluessel.add(k));
-      Object.values(w).forEach(sammeln);
+      Object.entries(w).forEach(([k, v]) => { if (k !== 'tasten') sammeln(v); });
     }
   })(b);
   const wortzeichen = (z) => new RegExp(Wortzeichen, 'u').test(z);

@@ -12,6 +12,7 @@
 
 #include "FensterHilfen.h"
 #include "picture/TBildFlaeche.h"
+#include "regeln/Eingabe.h"
 #include "window/TFeld.h"
 #include "window/TFrmIntFeld.h"
 
@@ -140,6 +141,7 @@ struct Orakel {
         for (std::int32_t k = 1; k <= MaxZeiger; ++k)
             z->Bilder[k] = w.Bilder[k];
         SteuerelementeAnordnen(*z, *flaeche, w.ScrBarLambda.Rechteck, w.MemoInfo.Rechteck);
+        z->LetzteBewegung = w.LetzteBewegung;
     }
 
     void Auftrag(const TAuftrag& a) {
@@ -149,9 +151,9 @@ struct Orakel {
     static TMouseButton Knopf(Qt::MouseButton b) {
         return b == Qt::LeftButton ? mbLeft : b == Qt::RightButton ? mbRight : mbMiddle;
     }
-    void Bewegt(std::int32_t x, std::int32_t y) { Auftrag(FormMouseMove(*z, *flaeche, x, y)); }
+    void Bewegt(std::int32_t x, std::int32_t y) { Auftrag(Bewegung(*z, *flaeche, x, y)); }
     void Gedrueckt(Qt::MouseButton b, std::int32_t x, std::int32_t y) {
-        Auftrag(FormMouseDown(*z, *flaeche, Knopf(b), x, y));
+        Auftrag(Druck(*z, *flaeche, Knopf(b), x, y));
     }
     void Losgelassen(Qt::MouseButton b, std::int32_t x, std::int32_t y) {
         Auftrag(FormMouseUp(*z, *flaeche, Knopf(b), x, y));

@@ -268,14 +268,20 @@ void TXcbAusgabe::Warten() {
 }
 
 bool TXcbAusgabe::Zeigen(const ifeld::TCanvas& c, const std::vector<TRect>& rechtecke,
-                         QPoint ursprung) {
+                         QPoint ursprung, const std::vector<TRect>& frei) {
     // Window coordinates are 16-bit in the protocol.
     if (ursprung.x() < 0 || ursprung.y() < 0 || ursprung.x() + c.Breite() > INT16_MAX ||
         ursprung.y() + c.Hoehe() > INT16_MAX)
         return false;
     stuecke_.clear();
+    const std::vector<TRect>* aus = &c.Ausschluesse();
+    if (!frei.empty()) {
+        ausschluesse_ = c.Ausschluesse();
+        ausschluesse_.insert(ausschluesse_.end(), frei.begin(), frei.end());
+        aus = &ausschluesse_;
+    }
     for (const TRect& r : rechtecke)
-        Abziehen(r, c.Ausschluesse(), 0, stuecke_);
+        Abziehen(r, *aus, 0, stuecke_);
     if (stuecke_.empty()) return true;
 
     const auto leinwand = std::find_if(leinwaende_.begin(), leinwaende_.end(),

@@ -54,8 +54,10 @@ public:
     // clearing: rare, and Qt's backing store holds such a copy anyway, while
     // the buffer for copies only grows as far as the animation needs);
     // nothing was put then.
+    // Nothing is put where the canvas excludes drawing, nor in frei (canvas
+    // rectangles where a widget lies over the field).
     bool Zeigen(const ifeld::TCanvas& c, const std::vector<ifeld::TRect>& rechtecke,
-                QPoint ursprung);
+                QPoint ursprung, const std::vector<ifeld::TRect>& frei = {});
 
     // Until the server has read everything put so far.
     void Warten();
@@ -96,4 +98,5 @@ private:
     bool beimServer_ = false;        // put, and the answer to antwort_ not yet taken
     unsigned int antwort_ = 0;       // sequence number of the request after the puts
     std::vector<ifeld::TRect> stuecke_;
+    std::vector<ifeld::TRect> ausschluesse_;
 };

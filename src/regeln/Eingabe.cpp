@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "regeln/Eingabe.h"
+
+#include "regeln/Regeln.h"
+
+#include <algorithm>
+
+namespace ifeld {
+
+TAuftrag Bewegung(TZustand& z, TZeichenFlaeche& Form, std::int32_t X, std::int32_t Y) {
+    z.LetzteBewegung = {X, Y, true};
+    return FormMouseMove(z, Form, X, Y);
+}
+
+TAuftrag Druck(TZustand& z, TZeichenFlaeche& Form, TMouseButton Button, std::int32_t X,
+               std::int32_t Y) {
+    TAuftrag a;
+    if (z.LetzteBewegung != TOrt{X, Y, true}) a += Bewegung(z, Form, X, Y);
+    a += FormMouseDown(z, Form, Button, X, Y);
+    return a;
+}
+
+std::optional<TTaste> TasteAus(std::string_view name, bool Umschalt) {
+    std::optional<TTaste> taste;
+    for (const TTastenName& t : Tasten)
+        if (t.Name == name) {
+            if (t.Umschalt == Umschalt) return t.Taste;
+            if (!t.Umschalt) taste = t.Taste;
+        }
+    return taste;
+}
+
+TOrt Tastaturzeiger(const TZustand& z, TZeichenFlaeche& Form) {
+    if (z.Tastaturzeiger.Bekannt) return z.Tastaturzeiger;
+    const TCanvas& c = Form.Canvas();
+    return {c.Breite() / 2, c.Hoehe() / 2, true};
+}
+
+namespace {
+
+// The slot of the next (schritt 1) or previous (-1) placed entry from the
+// one at the pointer, round the placed ones; 0 when none is placed.
+std::int32_t Nachbar(const TZustand& z, TOrt p, std::int32_t schritt) {
+    std::int32_t gesetzt = 0;
+    while (gesetzt < MaxZeiger && IstGesetzt(z.Bilder[gesetzt + 1]))
+        ++gesetzt;
+    if (gesetzt == 0) return 0;
+    std::int32_t hier = 0;
+    for (std::int32_t k = 1; k <= gesetzt; ++k)
+        if (z.Bilder[k].Ort == TPoint{p.X, p.Y}) hier = k;
+    if (hier == 0) return schritt > 0 ? 1 : gesetzt;
+    return (hier - 1 + schritt + gesetzt) % gesetzt + 1;
+}
+
+} // namespace
+
+TAuftrag Taste(TZustand& z, TZeichenFlaeche& Form, TTaste t, bool Umschalt) {
+    TAuftrag a;
+    if (!z.Initialisiert) return a;
+    TOrt p = Tastaturzeiger(z, Form);
+    const TCanvas& c = Form.Canvas();
+    const std::int32_t schritt = Umschalt ? TastenSchrittFein : TastenSchritt;
+    const auto hin = [&](std::int32_t x, std::int32_t y) {
+        p = {std::clamp(x, 0, std::max(0, c.Breite() - 1)),
+             std::clamp(y, 0, std::max(0, c.Hoehe() - 1)), true};
+        z.Tastaturzeiger = p;
+        a += Bewegung(z, Form, p.X, p.Y);
+    };
+    // The keyboard's pointer marks what lies under it now before each press,
+    // also an entry placed there by the key before.
+    const auto druck = [&](TMouseButton b) {
+        a += Bewegung(z, Form, p.X, p.Y);
+        a += FormMouseDown(z, Form, b, p.X, p.Y);
+    };
+    const auto klick = [&](TMouseButton b) {
+        druck(b);
+        a += FormMouseUp(z, Form, b, p.X, p.Y);
+    };
+    switch (t) {
+    case tkLinks:
+        hin(p.X - schritt, p.Y);
+        break;
+    case tkRechts:
+        hin(p.X + schritt, p.Y);
+        break;
+    case tkHoch:
+        hin(p.X, p.Y - schritt);
+        break;
+    case tkRunter:
+        hin(p.X, p.Y + schritt);
+        break;
+    case tkNaechster:
+    case tkVoriger:
+        // Not while an entry is carried: it would jump onto another.
+        if (z.Modus == mdZiehen) break;
+        if (const std::int32_t k = Nachbar(z, p, t == tkNaechster ? 1 : -1); k != 0)
+            hin(z.Bilder[k].Ort.X, z.Bilder[k].Ort.Y);
+        break;
+    case tkEingabe:
+        z.Tastaturzeiger = p;
+        if (z.Modus == mdZiehen) {
+            a += FormMouseUp(z, Form, mbLeft, p.X, p.Y);
+        } else {
+            druck(mbLeft);
+            // On an entry the press picked it up: the arrows carry it.
+            if (z.Modus != mdZiehen) a += FormMouseUp(z, Form, mbLeft, p.X, p.Y);
+        }
+        break;
+    case tkKontext:
+        z.Tastaturzeiger = p;
+        klick(mbRight);
+        break;
+    case tkEntfernen:
+        z.Tastaturzeiger = p;
+        if (z.Modus == mdZiehen) break;
+        a += Bewegung(z, Form, p.X, p.Y);
+        if (z.Tag != 0) klick(mbRight);
+        break;
+    }
+    return a;
+}
+
+} // namespace ifeld

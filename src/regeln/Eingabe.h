@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The ways in besides a hovering mouse, mapped onto the mouse rules, so that
+// the rules know one path: a press from touch or pen, or a mouse press where
+// no movement was reported, is preceded by a movement to its place, as a
+// hovering mouse would have reported; the keyboard moves a pointer of its
+// own and presses and releases where it is. Every front end calls these in
+// place of FormMouseMove and FormMouseDown.
+
+#include "picture/TZeichenFlaeche.h"
+#include "regeln/TAuftrag.h"
+#include "regeln/TZustand.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace ifeld {
+
+// FormMouseMove, remembering the place.
+TAuftrag Bewegung(TZustand& z, TZeichenFlaeche& Form, std::int32_t X, std::int32_t Y);
+// FormMouseDown, after a Bewegung to (X, Y) unless the last one was there.
+TAuftrag Druck(TZustand& z, TZeichenFlaeche& Form, TMouseButton Button, std::int32_t X,
+               std::int32_t Y);
+
+// The keys of the field, the same on every front end.
+enum class TTaste : std::uint8_t {
+    tkLinks,     // the pointer 10 pixels left (1 with Shift)
+    tkRechts,    // ... right
+    tkHoch,      // ... up
+    tkRunter,    // ... down
+    tkNaechster, // the pointer to the next placed entry in slot order
+    tkVoriger,   // ... the previous one
+    tkEingabe,   // a left click; on an entry: pick it up, or drop the one carried
+    tkKontext,   // a right click: a target, or on an entry its deletion
+    tkEntfernen, // deletes the entry under the pointer, if one is there
+};
+using enum TTaste;
+
+// The key table: each key's name on the page (KeyboardEvent.key), and
+// whether Shift turns it into another (Shift+Return is a right click).
+struct TTastenName {
+    std::string_view Name;
+    TTaste Taste;
+    bool Umschalt = false;
+};
+inline constexpr std::array<TTastenName, 11> Tasten{{
+    {"ArrowLeft", tkLinks},
+    {"ArrowRight", tkRechts},
+    {"ArrowUp", tkHoch},
+    {"ArrowDown", tkRunter},
+    {"PageDown", tkNaechster},
+    {"PageUp", tkVoriger},
+    {"Enter", tkEingabe},
+    {" ", tkEingabe},
+    {"Enter", tkKontext, true},
+    {"ContextMenu", tkKontext},
+    {"Delete", tkEntfernen},
+}};
+
+// Pointer steps of the arrow keys.
+inline constexpr std::int32_t TastenSchritt = 10;
+inline constexpr std::int32_t TastenSchrittFein = 1;
+
+// One key on the field. The keyboard pointer starts at the canvas's centre
+// and stays on the canvas.
+TAuftrag Taste(TZustand& z, TZeichenFlaeche& Form, TTaste t, bool Umschalt);
+
+// The key of a name of Tasten with Shift held or not: an entry for that
+// Shift state, else the key itself (Shift+arrow is the arrow's fine step).
+std::optional<TTaste> TasteAus(std::string_view name, bool Umschalt);
+
+// Where the keyboard pointer is (at the canvas's centre before the first key).
+TOrt Tastaturzeiger(const TZustand& z, TZeichenFlaeche& Form);
+
+} // namespace ifeld
