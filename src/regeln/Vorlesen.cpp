@@ -89,7 +89,8 @@ std::string Ansage(const TUeberblick& vorher, const TZustand& z) {
     }
     if (vorher.Gezogen && !u.Gezogen && u.Quellen + u.Ziele == vorher.Quellen + vorher.Ziele)
         dazu("abgelegt");
-    if (u.Lambda != vorher.Lambda && !(u.Alfa == 0 && vorher.Alfa != 0)) dazu("Wellenlänge " + std::to_string(u.Lambda));
+    if (u.Lambda != vorher.Lambda && !(u.Alfa == 0 && vorher.Alfa != 0))
+        dazu("Wellenlänge " + std::to_string(u.Lambda));
     if (u.Laeuft != vorher.Laeuft) dazu(u.Laeuft ? "läuft weiter" : "angehalten");
     if (u.Gitter != vorher.Gitter) dazu(u.Gitter ? "Gitter an" : "Gitter aus");
     if (was.empty()) return was;
