@@ -95,10 +95,13 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
         for (const TMenuPunkt& p : e.Unter)
             aktion(unter->addAction(Text(p.Text)), p.Befehl);
     }
-    // F10 opens the menu bar, as Alt does.
+    // F10 opens the menu bar as Alt does: the menu bar's own keyboard mode,
+    // which a lone Alt press and release on the window starts.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
-        Menu->setFocus(Qt::MenuBarFocusReason);
-        Menu->setActiveAction(Menu->actions().value(0));
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &druck);
+        QCoreApplication::sendEvent(this, &los);
     });
     // A submenu is the parent of the items it made.
     const auto menue = [this](TBefehl b) { return qobject_cast<QMenu*>(Aktion(b)->parent()); };

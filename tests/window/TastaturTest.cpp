@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window worked with the keyboard alone, with Qt's key events: the
+// field's focus, placing, carrying and deleting entries, the memo and the
+// scroll bar; and what the field tells assistive technology.
+
+#include "FensterHilfen.h"
+#include "model/TBildTabelle.h"
+#include "window/TFeld.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ifeld;
+
+namespace {
+
+QString Tabelle(const TFrmIntFeld& form) {
+    QStringList teile;
+    for (std::int32_t k = 1; k <= MaxZeiger; ++k) {
+        const TZeigerBild& b = form.Zustand().Bilder[k];
+        if (!IstGesetzt(b)) break;
+        teile << QStringLiteral("%1%2,%3").arg(IstQuelle(b) ? 'Q' : 'Z').arg(b.Ort.X).arg(b.Ort.Y);
+    }
+    return teile.join(' ');
+}
+
+} // namespace
+
+class TastaturTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TFrmIntFeld> form;
+
+    void Taste(Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    }
+    // The keyboard pointer starts at the canvas's centre.
+    QPoint Mitte() const { return {form->Canvas().Breite() / 2, form->Canvas().Hoehe() / 2}; }
+    QString Bei(QPoint p, char art) const {
+        return QStringLiteral("%1%2,%3").arg(art).arg(p.x()).arg(p.y());
+    }
+
+private slots:
+    void init() {
+        form = GezeigtesFenster();
+        QVERIFY(form);
+        form->activateWindow();
+    }
+    void cleanup() { form.reset(); }
+
+    void theFieldHasTheFocusAtStart() {
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Feld));
+        QCOMPARE(form->Feld->accessibleName(), QStringLiteral("Interferenzfeld"));
+    }
+
+    void placeCarryAndDeleteWithKeysAlone() {
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Feld));
+        const QPoint m = Mitte();
+        Taste(Qt::Key_Return);
+        QCOMPARE(Tabelle(*form), Bei(m, 'Q'));
+        // Two steps right, one fine step down: a target there.
+        Taste(Qt::Key_Right);
+        Taste(Qt::Key_Right);
+        Taste(Qt::Key_Down, Qt::ShiftModifier);
+        Taste(Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(Tabelle(*form), Bei(m, 'Q') + " " + Bei(m + QPoint(20, 1), 'Z'));
+        // Back to the source by Page Down, pick it up, carry it, drop it.
+        Taste(Qt::Key_PageDown);
+        Taste(Qt::Key_Space);
+        QCOMPARE(form->Zustand().Modus, mdZiehen);
+        Taste(Qt::Key_Up);
+        Taste(Qt::Key_Up);
+        Taste(Qt::Key_Space);
+        QCOMPARE(Tabelle(*form), Bei(m - QPoint(0, 20), 'Q') + " " + Bei(m + QPoint(20, 1), 'Z'));
+        // Delete where the pointer is: the source.
+        Taste(Qt::Key_Delete);
+        QCOMPARE(Tabelle(*form), Bei(m + QPoint(20, 1), 'Z'));
+        // The context-menu key on the target deletes it.
+        Taste(Qt::Key_PageDown);
+        Taste(Qt::Key_Menu);
+        QCOMPARE(Tabelle(*form), QString());
+    }
+
+    void theDescriptionFollowsTheFieldNotTheTicks() {
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Feld));
+        Taste(Qt::Key_Return);
+        QVERIFY2(form->Feld->accessibleDescription().startsWith(
+                     QStringLiteral("Quelle gesetzt. 1 Quelle, 0 Ziele")),
+                 qPrintable(form->Feld->accessibleDescription()));
+        QVERIFY(form->Feld->accessibleDescription().contains(QStringLiteral("Quelle 1 bei")));
+        const QString vorher = form->Feld->accessibleDescription();
+        form->TimerAlfaZaehlerTimer();
+        QCOMPARE(form->Feld->accessibleDescription(), vorher);
+    }
+
+    void escapeClosesTheMemoAndTheFocusReturnsToTheField() {
+        form->Aktion(bfInfo)->trigger();
+        QTRY_VERIFY(form->MemoInfo->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->MemoInfo));
+        Taste(Qt::Key_Escape);
+        QTRY_VERIFY(!form->MemoInfo->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Feld));
+        QVERIFY(!form->Zustand().MemoInfo.Visible);
+    }
+
+    void theScrollBarTakesKeysAndAValueSetThroughAccessibility() {
+        form->Aktion(bfAnhalten)->trigger();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->ScrBarLambda));
+        Taste(Qt::Key_PageDown);
+        QTRY_COMPARE(form->Zustand().Lambda, 200);
+        Taste(Qt::Key_End);
+        QTRY_COMPARE(form->Zustand().Lambda, 1000);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form->ScrBarLambda);
+        QVERIFY(a && a->valueInterface());
+        a->valueInterface()->setCurrentValue(500);
+        QCOMPARE(form->Zustand().Lambda, 500);
+        form->Aktion(bfWeiter)->trigger();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Feld));
+    }
+};
+
+QTEST_MAIN(TastaturTest)
+#include "TastaturTest.moc"
