@@ -75,6 +75,8 @@ std::string Ortsbeschreibung(const TZustand& z, std::int32_t X, std::int32_t Y) 
 }
 
 std::string Ansage(const TUeberblick& vorher, const TZustand& z) {
+    // The start itself is no change worth telling.
+    if (vorher.Lambda == 0) return {};
     const TUeberblick u = Ueberblick(z);
     std::string was;
     const auto dazu = [&](const std::string& t) { was += (was.empty() ? "" : ", ") + t; };

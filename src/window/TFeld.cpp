@@ -3,6 +3,7 @@
 
 #include "window/x11/TXcbAusgabe.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -11,7 +12,20 @@
 
 #include <cmath>
 
+namespace {
+
+// The field is a canvas to assistive technology, with the name and the
+// description the window gives it.
+QAccessibleInterface* Zugang(const QString& klasse, QObject* o) {
+    if (klasse == QLatin1String("TFeld") && o && o->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Canvas);
+    return nullptr;
+}
+
+} // namespace
+
 TFeld::TFeld(QWidget* parent) : QWidget(parent) {
+    QAccessible::installFactory(Zugang);
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel comes from the canvas
     setMouseTracking(true);                // movements without a button held
     setAutoFillBackground(false);

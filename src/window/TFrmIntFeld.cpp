@@ -211,7 +211,8 @@ void TFrmIntFeld::showEvent(QShowEvent* e) {
 
 void TFrmIntFeld::ErstesAktivieren() {
     const bool erstes = !zustand_->Initialisiert;
-    Ausfuehren(Aktivierung(*zustand_));
+    const TUeberblick vorher = Ueberblick(*zustand_);
+    Ausfuehren(Aktivierung(*zustand_), vorher);
     if (erstes) Feld->setFocus(Qt::ActiveWindowFocusReason);
 }
 

@@ -1,0 +1,28 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program's field as a screen reader sees it over AT-SPI: on an Xvfb
+# server of its own and a D-Bus session of its own, the field is a canvas
+# named "Interferenzfeld" that describes its content; a source placed with
+# the keyboard (xdotool) changes the description.
+# FeldAtSpi.sh PROGRAM
+set -eu
+programm=$1
+hier=$(dirname "$0")
+arbeit=$(mktemp -d)
+trap 'kill $(cat "$arbeit"/pids 2>/dev/null) 2>/dev/null || true; rm -rf "$arbeit"' EXIT
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -noreset -nolisten tcp 3>"$arbeit/display" 2>/dev/null &
+echo $! >>"$arbeit/pids"
+i=0
+while [ ! -s "$arbeit/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+DISPLAY=:$(cat "$arbeit/display")
+export DISPLAY QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR
+exec dbus-run-session -- sh -c '
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    echo $! >>"$1/pids"
+    "$2" >"$1/programm.log" 2>&1 &
+    echo $! >>"$1/pids"
+    /usr/bin/python3 "$3/feld.py" warten "0 Quellen, 0 Ziele, Wellenlänge 100, läuft, Gitter an"
+    xdotool key Return
+    /usr/bin/python3 "$3/feld.py" warten "Quelle gesetzt. 1 Quelle, 0 Ziele"
+' sh "$arbeit" "$programm" "$hier"
