@@ -10,14 +10,16 @@ programm=$1
 hier=$(dirname "$0")
 arbeit=$(mktemp -d)
 trap 'kill $(cat "$arbeit"/pids 2>/dev/null) 2>/dev/null || true; rm -rf "$arbeit"' EXIT
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -noreset -nolisten tcp 3>"$arbeit/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -noreset -nolisten tcp 3>"$arbeit/display" \
+    >/dev/null 2>&1 &
 echo $! >>"$arbeit/pids"
 i=0
 while [ ! -s "$arbeit/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
 DISPLAY=:$(cat "$arbeit/display")
 export DISPLAY QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR
-exec dbus-run-session -- sh -c '
+# The trap ends what is left: the program, the bus launcher, the server.
+dbus-run-session -- sh -ec '
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     echo $! >>"$1/pids"
     "$2" >"$1/programm.log" 2>&1 &
@@ -25,4 +27,4 @@ exec dbus-run-session -- sh -c '
     /usr/bin/python3 "$3/feld.py" warten "0 Quellen, 0 Ziele, Wellenlänge 100, läuft, Gitter an"
     xdotool key Return
     /usr/bin/python3 "$3/feld.py" warten "Quelle gesetzt. 1 Quelle, 0 Ziele"
-' sh "$arbeit" "$programm" "$hier"
+' sh "$arbeit" "$programm" "$hier" </dev/null
