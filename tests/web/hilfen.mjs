@@ -275,3 +275,64 @@ export async function menue(s, ...pfad) {
     await k.click();
   }
 }
+
+// Fingers on the touch screen, each by a number, at device pixels of the
+// field. Chromium: the DevTools protocol's touch events with touch emulation
+// on; Firefox: WebDriver BiDi's touch pointers. Only Chromium can cancel a
+// touch (abbrechen).
+export async function finger(s) {
+  if (Browser === 'firefox') {
+    const aktion = (id, ...actions) => s.page.mainFrame().browsingContext.performActions([
+      { type: 'pointer', id: `__finger${id}`, parameters: { pointerType: 'touch' }, actions }]);
+    return {
+      runter: (id, x, y) => aktion(id, { type: 'pointerMove', x: css(s, x, y)[0], y: css(s, x, y)[1] },
+        { type: 'pointerDown', button: 0 }),
+      bewegen: (id, x, y) => aktion(id, { type: 'pointerMove', x: css(s, x, y)[0], y: css(s, x, y)[1] }),
+      hoch: (id) => aktion(id, { type: 'pointerUp', button: 0 }),
+    };
+  }
+  const cdp = await s.page.createCDPSession();
+  await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  const punkte = new Map();
+  // The protocol sends all points down; a point missing from a move is lifted.
+  const senden = (type) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: [...punkte].map(([id, [x, y]]) => ({ id, x, y })),
+  });
+  return {
+    runter(id, x, y) {
+      punkte.set(id, css(s, x, y));
+      return senden('touchStart');
+    },
+    bewegen(id, x, y) {
+      punkte.set(id, css(s, x, y));
+      return senden('touchMove');
+    },
+    hoch(id) {
+      punkte.delete(id);
+      return senden(punkte.size ? 'touchMove' : 'touchEnd');
+    },
+    abbrechen() {
+      punkte.clear();
+      return senden('touchCancel');
+    },
+  };
+}
+
+// The text of the element with the focus, or its id when it has one.
+export async function fokus({ page }) {
+  return page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
+}
+
+// Chooses a menu command with the keyboard: F10, Right along the bar to the
+// entry, then Down in its menu to the command, and Return.
+export async function menueTasten(s, ...pfad) {
+  const k = s.page.keyboard;
+  await k.press('F10');
+  for (const [i, text] of pfad.entries()) {
+    for (let n = 0; (await fokus(s)) !== text; ++n) {
+      if (n > 10) throw new Error(`no menu entry "${text}" by the keyboard`);
+      await k.press(i === 0 ? 'ArrowRight' : 'ArrowDown');
+    }
+  }
+  await k.press('Enter');
+}

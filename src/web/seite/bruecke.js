@@ -49,6 +49,14 @@ function brueckeErwarten(weiter) {
       scroll: (position) => Module._ifeld_scroll(feld, position),
       // Whether a release (its button as the browser numbers it) on the memo
       // or off it ends a click on the memo.
+      // A key of beschreibung.tasten by its number, Shift held or not; the
+      // keyboard pointer where it now is.
+      taste: (taste, umschalt) => Module._ifeld_taste(feld, taste, umschalt ? 1 : 0),
+      tastaturzeiger: () => [Module._ifeld_tastaturzeiger_x(feld), Module._ifeld_tastaturzeiger_y(feld)],
+      // What a screen reader says of the field; and what changed since the
+      // last call (empty for nothing): after events only, never per tick.
+      feldText: () => UTF8ToString(Module._ifeld_beschreibung_feld(feld)),
+      ansage: () => UTF8ToString(Module._ifeld_ansage(feld)),
       memoKlick: (linksGedrueckt, knopf, drauf) =>
         Module._ifeld_memoklick(linksGedrueckt ? 1 : 0, knopf, drauf ? 1 : 0) !== 0,
       // The field's changed rectangles since the last call, for a field of

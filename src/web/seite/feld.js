@@ -98,6 +98,12 @@ function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
   return {
     leinwand,
     darstellen,
+    // The field's origin in CSS pixels of the viewport; the overlays over
+    // the canvas are placed from it.
+    cssUrsprung: () => [links, oben],
+    // The centre of device pixel (x, y) of the field in CSS pixels of the
+    // field.
+    cssOrt: (x, y) => [(x + 0.5) / dpr, (y + 0.5) / dpr],
     // The device pixel of the field under a pointer event.
     punkt: (e) => [Math.floor((e.clientX - links) * dpr + Vorhalt), Math.floor((e.clientY - oben) * dpr + Vorhalt)],
     fadenkreuz(an) {

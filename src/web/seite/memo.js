@@ -2,7 +2,9 @@
 // The help memo over the field: the description's help lines, shown and
 // hidden as the rules ask. A click on it is the memo click command; whether
 // a release ends a click, the program decides (bruecke.memoKlick). From the
-// keyboard, Return, Space or Escape on it give the command.
+// keyboard, Return or Space on it give the command, and so does Escape
+// anywhere on the field while it shows; the focus then goes back to the
+// field.
 
 // hilfe is the help text's lines, schrift the design's font (its pixel
 // height and text height); memoKlick the memo click's command number;
@@ -37,7 +39,12 @@ function memoAnlegen({ bruecke, hilfe, schrift, memoKlick, ausfuehren, fokusZuru
     if (klick) ausfuehren(bruecke.befehl(memoKlick));
   });
   memo.addEventListener('keydown', (e) => {
-    if (e.key !== 'Enter' && e.key !== ' ' && e.key !== 'Escape') return;
+    if (e.key !== 'Enter' && e.key !== ' ') return;
+    e.preventDefault();
+    ausfuehren(bruecke.befehl(memoKlick));
+  });
+  document.getElementById('feldbereich').addEventListener('keydown', (e) => {
+    if (e.key !== 'Escape' || memo.hidden || e.defaultPrevented) return;
     e.preventDefault();
     ausfuehren(bruecke.befehl(memoKlick));
   });
@@ -46,7 +53,7 @@ function memoAnlegen({ bruecke, hilfe, schrift, memoKlick, ausfuehren, fokusZuru
     memo.hidden = !sichtbar;
     linksGedrueckt = false;
     if (sichtbar) einpassen();
-    else if (document.activeElement === memo) fokusZurueck();
+    else if (document.activeElement === memo || document.activeElement === document.body) fokusZurueck();
   }
 
   return {

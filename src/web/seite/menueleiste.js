@@ -12,6 +12,7 @@ function menueleisteAnlegen({ menue, name, befehlGeben, verschlucken, fokusZurue
   leiste.setAttribute('aria-label', name);
   const oben = []; // per bar entry: { knopf, liste, eintraege }
   let offen = -1; // the entry whose menu is open
+  const eintragVon = new Map(); // a submenu's entries by their command number
 
   function knopfAnlegen(klasse, text) {
     const k = document.createElement('button');
@@ -49,6 +50,7 @@ function menueleisteAnlegen({ menue, name, befehlGeben, verschlucken, fokusZurue
         k.addEventListener('pointerenter', () => k.focus({ preventScroll: true }));
         liste.append(k);
         eintrag.eintraege.push(k);
+        eintragVon.set(u.befehl, k);
       }
       gruppe.append(liste);
       eintrag.liste = liste;
@@ -197,6 +199,16 @@ function menueleisteAnlegen({ menue, name, befehlGeben, verschlucken, fokusZurue
   window.addEventListener('pointerdown', () => { nurAlt = false; });
 
   return {
+    // The entries of gruppe's commands (their numbers) choose one state of
+    // several: gewaehlt is the one in force, undefined while it is not known.
+    ankreuzen(gruppe, gewaehlt) {
+      gruppe.forEach((befehl) => {
+        const k = eintragVon.get(befehl);
+        if (!k) return;
+        k.setAttribute('role', 'menuitemradio');
+        k.setAttribute('aria-checked', String(befehl === gewaehlt));
+      });
+    },
     // The bar closed and out of use (gesperrt) while the program has ended.
     sperren(gesperrt) {
       schliessen(-1);

@@ -34,6 +34,7 @@ function rollbalkenAnlegen({ bruecke, bereich, aktionen, name, ausfuehren, fokus
     schieber.style.width = schieberBreite + 'px';
     schieber.style.left = Math.round((bahnBreite - schieberBreite) * (position - bereich.min) / spanne) + 'px';
     balken.setAttribute('aria-valuenow', String(position));
+    balken.setAttribute('aria-valuetext', name + ' ' + position);
   }
 
   // A held arrow or track repeats its step, as a desktop scroll bar does.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's life: once the program's runtime runs, the modules are joined
 // around the bridge and the program starts; what a rule asks is carried out
-// here by the module it concerns. When a rule closes the program, the page
-// says it has ended and offers to start it afresh.
+// here by the module it concerns. After every event of the page (not after
+// ticks) the field's text for a screen reader and the keyboard pointer's
+// mark are brought up to date. When a rule closes the program, the page says
+// it has ended and offers to start it afresh.
 
 function seiteStarten(bruecke) {
   const b = bruecke.beschreibung;
@@ -26,32 +28,59 @@ function seiteStarten(bruecke) {
     darstellen: () => feld.darstellen(),
   });
   const rollbalken = rollbalkenAnlegen({
-    bruecke, bereich: b.lambda, aktionen: b.scrollAktionen, name: b.texte.scrBarLambda, ausfuehren, fokusZurueck,
+    bruecke, bereich: b.lambda, aktionen: b.scrollAktionen, name: b.texte.scrBarLambda, ausfuehren: bedienen,
+    fokusZurueck,
   });
   const memo = memoAnlegen({
-    bruecke, hilfe: b.texte.hilfe, schrift: b.schrift, memoKlick: b.befehle.MemoKlick, ausfuehren, fokusZurueck,
+    bruecke, hilfe: b.texte.hilfe, schrift: b.schrift, memoKlick: b.befehle.MemoKlick, ausfuehren: bedienen,
+    fokusZurueck,
   });
   const meldung = meldungAnlegen({ texte: b.texte, fokusZurueck });
   const feld = feldAnlegen({
     bruecke,
     steuerelemente: [[document.getElementById('scrbar'), b.scrBar], [document.getElementById('memo'), b.memo]],
-    ausfuehren,
+    ausfuehren: bedienen,
     anfordern: () => uhr.anfordern(),
   });
-  const zeiger = zeigerAnlegen({ bruecke, feld, ausfuehren });
+  const zeiger = zeigerAnlegen({ bruecke, feld, ausfuehren: bedienen });
+  const tastatur = tastaturAnlegen({ bruecke, tasten: b.tasten, feld, ausfuehren: bedienen });
+  const vorlesen = vorlesenAnlegen({ bruecke, leinwand: feld.leinwand, name: b.texte.feld });
+  // The menu's entries of a state show which is in force: the pause is the
+  // scroll bar's showing; the grid is known once one of its commands ran.
+  const PauseBefehle = [b.befehle.Anhalten, b.befehle.Weiter];
+  const GitterBefehle = [b.befehle.GitEin, b.befehle.GitAus];
   const menueleiste = menueleisteAnlegen({
     menue: b.menue,
     name: b.texte.menueLeiste,
-    befehlGeben: (nummer) => ausfuehren(bruecke.befehl(nummer)),
+    befehlGeben(nummer) {
+      bedienen(bruecke.befehl(nummer));
+      if (GitterBefehle.includes(nummer)) menueleiste.ankreuzen(GitterBefehle, nummer);
+    },
     verschlucken: () => zeiger.verschlucken(),
     fokusZurueck,
   });
+  function zustandNeu() {
+    menueleiste.ankreuzen(PauseBefehle, b.befehle.Weiter);
+    menueleiste.ankreuzen(GitterBefehle, undefined);
+  }
+  zustandNeu();
+
+  // What an event's rule asked, carried out; then the field's text and the
+  // keyboard pointer follow.
+  function bedienen(a) {
+    ausfuehren(a);
+    vorlesen.auffrischen();
+    tastatur.auffrischen();
+  }
 
   // What a rule asked, carried out.
   function ausfuehren(a) {
     const hat = (bit) => (a & bit) !== 0;
     if (hat(A.timer)) uhr.schalten(hat(A.timerAn));
-    if (hat(A.scrBar)) rollbalken.zeigen(hat(A.scrBarSichtbar));
+    if (hat(A.scrBar)) {
+      rollbalken.zeigen(hat(A.scrBarSichtbar));
+      menueleiste.ankreuzen(PauseBefehle, hat(A.scrBarSichtbar) ? b.befehle.Anhalten : b.befehle.Weiter);
+    }
     if (hat(A.memo)) memo.zeigen(hat(A.memoSichtbar));
     if (hat(A.cursor)) feld.fadenkreuz(hat(A.fadenkreuz));
     if (hat(A.praesentieren)) uhr.anfordern();
@@ -78,6 +107,7 @@ function seiteStarten(bruecke) {
     rollbalken.neu();
     memo.neu();
     menueleiste.sperren(false);
+    zustandNeu();
     hinweis.hidden = true;
     feld.neu();
     feld.fokussieren();
