@@ -83,6 +83,7 @@ void TCanvas::Ausschliessen(std::vector<TRect> rechtecke) {
     std::fill(seitMarke_.begin(), seitMarke_.end(), 0xFF);
     std::erase_if(rechtecke, [](const TRect& r) { return r.Leer(); });
     ausschluesse_ = std::move(rechtecke);
+    direkt_ = ausschluesse_.empty() && !spur_;
 }
 
 bool TCanvas::BeruehrtAusschluss(const TRect& r) const {

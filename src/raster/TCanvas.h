@@ -4,10 +4,12 @@
 // (0xFFRRGGBB, rows top to bottom, no padding), a pen, a current point, a set
 // of excluded rectangles, and a record of the cells whose pixels changed.
 // It knows no shapes; the drawing commands (Zeichenbefehle.h) rasterize onto
-// it through Spanne and the raw rows.
+// it through Spanne and the raw rows, and keep their caches of shapes in it.
 
 #include "basis/Grundtypen.h"
+#include "raster/TEllipsenForm.h"
 #include "raster/TPixelSpeicher.h"
+#include "raster/TStrichFormen.h"
 
 #include <algorithm>
 #include <array>
@@ -47,6 +49,7 @@ constexpr TColor FarbeAus(std::uint32_t pixel) {
 struct TSpeicherung {
     std::uint32_t Index;
     std::uint32_t Wert;
+    friend bool operator==(const TSpeicherung&, const TSpeicherung&) = default;
 };
 
 class TCanvas {
@@ -163,8 +166,22 @@ public:
     std::int32_t KachelnY() const { return kachelnY_; }
 
     // While set, every pixel store of the drawing commands is appended here.
-    void Mitschneiden(std::vector<TSpeicherung>* spur) { spur_ = spur; }
+    void Mitschneiden(std::vector<TSpeicherung>* spur) {
+        spur_ = spur;
+        direkt_ = ausschluesse_.empty() && !spur_;
+    }
     std::vector<TSpeicherung>* Spur() const { return spur_; }
+
+    // Whether the drawing commands may store straight into the rows: nothing
+    // is excluded and nothing recorded. Their fast paths test this alone, so
+    // that recording costs them nothing while it is off.
+    bool Direkt() const { return direkt_; }
+
+    // The drawing commands' shapes. Each canvas keeps its own: a line's
+    // offsets depend on the row length, and canvases of different widths
+    // drawing in turn would otherwise keep remaking each other's.
+    TStrichFormen& StrichFormen() { return strichFormen_; }
+    TEllipsenForm& EllipsenForm() { return ellipsenForm_; }
 
     // Fills [x0, x1) of row y with pixel, clipped to the surface and around
     // the excluded rectangles; damages the cells whose pixels changed.
@@ -173,7 +190,7 @@ public:
         x0 = std::max(x0, 0);
         x1 = std::min(x1, breite_);
         // Nothing excluded and nothing recorded: no recursion, no call.
-        if (ausschluesse_.empty() && !spur_) {
+        if (direkt_) {
             if (x0 < x1) SpanneRoh<false>(y, x0, x1, pixel);
             return;
         }
@@ -222,6 +239,7 @@ private:
 
     std::int32_t breite_ = 0;
     std::int32_t hoehe_ = 0;
+    bool direkt_ = true; // Direkt(), kept by Ausschliessen and Mitschneiden
     // Room for the pixels: a block from a TPixelSpeicher, given back when the
     // holder goes, or memory of its own. A copy has memory of its own.
     struct TBlock {
@@ -266,6 +284,9 @@ private:
     std::vector<TRect> rechtecke_;
 
     std::vector<TSpeicherung>* spur_ = nullptr;
+
+    TStrichFormen strichFormen_;
+    TEllipsenForm ellipsenForm_;
 };
 
 } // namespace ifeld

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "raster/Zeichenbefehle.h"
 
+#include "raster/TLinie.h"
+
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <utility>
 
 namespace ifeld {
@@ -16,27 +16,6 @@ using i128 = __int128;
 // Smallest integer >= a / b, for b > 0.
 i128 AufDiv(i128 a, i128 b) {
     return a >= 0 ? (a + b - 1) / b : -((-a) / b);
-}
-
-// Pixel i (0 <= i < n) of a line of n = amaj major steps lies at major offset
-// i and minor offset m_i = floor((2 i amin + amaj) / (2 amaj)): the nearest
-// pixel to the ideal line, halves rounding up.
-struct TLinie {
-    i64 x0, y0;
-    int sx, sy;  // step direction in x and y
-    bool xHaupt; // major axis is x
-    i64 amaj, amin;
-};
-
-// The line from (x0, y0) by (dx, dy), not both 0.
-TLinie LinieVon(i64 x0, i64 y0, i64 dx, i64 dy) {
-    return {x0,
-            y0,
-            dx < 0 ? -1 : 1,
-            dy < 0 ? -1 : 1,
-            std::abs(dx) >= std::abs(dy),
-            std::max(std::abs(dx), std::abs(dy)),
-            std::min(std::abs(dx), std::abs(dy))};
 }
 
 // The steps i of [0, n) whose major coordinate lies in [lo, hi).
@@ -144,76 +123,6 @@ void Rastern(TCanvas& c, const TLinie& l, TAnfang anfang, i64 von, i64 bis, std:
     }
 }
 
-template <bool Ausschluss>
-void Rastern(TCanvas& c, const TLinie& l, TAnfang anfang, i64 von, i64 bis, std::uint32_t pixel) {
-    if (c.Spur())
-        Rastern<true, Ausschluss>(c, l, anfang, von, bis, pixel);
-    else
-        Rastern<false, Ausschluss>(c, l, anfang, von, bis, pixel);
-}
-
-// Pixel coordinates of step i.
-TPoint PunktBei(const TLinie& l, i64 i) {
-    const i64 m = static_cast<i64>((static_cast<i128>(2) * i * l.amin + l.amaj) / (2 * l.amaj));
-    const i64 x = l.x0 + l.sx * (l.xHaupt ? i : m);
-    const i64 y = l.y0 + l.sy * (l.xHaupt ? m : i);
-    return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
-}
-
-// The pixels of the short lines, at most Reichweite steps along either axis, as
-// offsets from the first pixel in a canvas of one row length. Chain links and
-// crosses are all such lines, and a few hundred shapes repeat thousands of
-// times per pass.
-class TStrichFormen {
-public:
-    // Longer than a chain link.
-    static constexpr i64 Reichweite = 32;
-
-    struct TForm {
-        std::int32_t breite = -1; // row length of the offsets; -1 before the first use
-        std::int32_t n = 0;
-        std::int32_t xMin = 0, xMax = 0, yMin = 0, yMax = 0; // box of the pixels, from the first
-        // From each pixel to the next, the first from the first: pointer-sized,
-        // so that a step is one addition.
-        std::array<std::ptrdiff_t, Reichweite> schritt{};
-    };
-
-    // Precondition: |dx|, |dy| <= Reichweite, not both 0.
-    const TForm& Form(i64 dx, i64 dy, std::int32_t breite) {
-        if (formen_.empty()) formen_.resize((2 * Reichweite + 1) * (2 * Reichweite + 1));
-        TForm& f = formen_[static_cast<std::size_t>((dx + Reichweite) * (2 * Reichweite + 1) + dy +
-                                                    Reichweite)];
-        if (f.breite != breite) Bilden(f, dx, dy, breite);
-        return f;
-    }
-
-private:
-    static void Bilden(TForm& f, i64 dx, i64 dy, std::int32_t breite) {
-        const TLinie l = LinieVon(0, 0, dx, dy);
-        f = TForm{};
-        f.breite = breite;
-        f.n = static_cast<std::int32_t>(l.amaj);
-        std::ptrdiff_t vorher = 0;
-        for (i64 i = 0; i < l.amaj; ++i) {
-            const TPoint p = PunktBei(l, i);
-            const std::ptrdiff_t versatz = p.X + static_cast<std::ptrdiff_t>(p.Y) * breite;
-            f.schritt[static_cast<std::size_t>(i)] = versatz - vorher;
-            vorher = versatz;
-            f.xMin = std::min(f.xMin, p.X);
-            f.xMax = std::max(f.xMax, p.X);
-            f.yMin = std::min(f.yMin, p.Y);
-            f.yMax = std::max(f.yMax, p.Y);
-        }
-    }
-
-    std::vector<TForm> formen_;
-};
-
-TStrichFormen& Strichformen() {
-    static TStrichFormen formen;
-    return formen;
-}
-
 // 0 <= v < grenze, in one comparison.
 bool Auf(std::int32_t v, std::int32_t grenze) {
     return static_cast<std::uint32_t>(v) < static_cast<std::uint32_t>(grenze);
@@ -263,98 +172,16 @@ std::int32_t Spalte(const TCanvas& c, i64 x) {
     return static_cast<std::int32_t>(std::clamp<i64>(x, -1, static_cast<i64>(c.Breite()) + 1));
 }
 
-// Row spans of an ellipse inscribed in a w x h box, relative to its corner.
-struct TReihe {
-    i64 l = 1, r = 0; // empty when l > r
-};
-
-TReihe EllipsenReihe(i64 w, i64 h, i64 zeile) {
-    if (zeile < 0 || zeile >= h) return {};
-    // Row centre and column centres in units of half pixels from the box
-    // centre; a pixel is inside when (u / w)^2 + (v / h)^2 <= 1.
-    const long double v = static_cast<long double>(2 * zeile + 1 - h) / static_cast<long double>(h);
-    const long double q = 1.0L - v * v;
-    if (q < 0) return {};
-    const long double halb = static_cast<long double>(w) * std::sqrt(q);
-    return {static_cast<i64>(std::ceil((static_cast<long double>(w) - halb - 1) / 2)),
-            static_cast<i64>(std::floor((static_cast<long double>(w) + halb - 1) / 2))};
-}
-
-// The stores of one row of an ellipse, relative to its box: the pen over
-// [l, fuell), white over [fuell, rand), the pen over [rand, r). The row's
-// inside pixels whose 4-neighbours are all inside are filled, the rest are
-// the outline; a row whose neighbours are not both inside is all outline.
-struct TEllipsenZeile {
-    i64 l = 0, fuell = 0, rand = 0, r = 0; // no pixels when l == r
-};
-
-TEllipsenZeile EllipsenZeile(TReihe o, TReihe s, TReihe u) {
-    if (s.l > s.r) return {};
-    const i64 il = std::max({s.l + 1, o.l, u.l}), ir = std::min({s.r - 1, o.r, u.r});
-    if (o.l > o.r || u.l > u.r || il > ir) return {s.l, s.r + 1, s.r + 1, s.r + 1};
-    return {s.l, il, ir + 1, s.r + 1};
-}
-
-// The rows of the last small ellipse shape, so that repeated discs of one
-// size cost no square roots and no neighbour comparisons.
-class TEllipsenForm {
-public:
-    TEllipsenZeile Zeile(i64 w, i64 h, i64 zeile) {
-        if (h > 512)
-            return EllipsenZeile(EllipsenReihe(w, h, zeile - 1), EllipsenReihe(w, h, zeile),
-                                 EllipsenReihe(w, h, zeile + 1));
-        if (w != w_ || h != h_) {
-            w_ = w;
-            h_ = h;
-            zeilen_.clear();
-            for (i64 z = 0; z < h; ++z)
-                zeilen_.push_back(EllipsenZeile(EllipsenReihe(w, h, z - 1), EllipsenReihe(w, h, z),
-                                                EllipsenReihe(w, h, z + 1)));
-        }
-        return zeilen_[static_cast<std::size_t>(zeile)];
-    }
-
-private:
-    i64 w_ = -1, h_ = -1;
-    std::vector<TEllipsenZeile> zeilen_;
-};
-
-TEllipsenForm& Ellipsenform() {
-    static TEllipsenForm form;
-    return form;
-}
-
-} // namespace
-
-void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
-    const TPoint a = c.Stift;
-    c.Stift = {X, Y};
-    const i64 dx = static_cast<i64>(X) - a.X, dy = static_cast<i64>(Y) - a.Y;
+// LineTo from a to b for lines that are not rows and not chain links drawn
+// directly: long or clipped ones, those near the excluded rectangles, and
+// every one while the canvas records.
+template <bool Mitschnitt> void Linie(TCanvas& c, TPoint a, TPoint b, std::uint32_t pixel) {
     constexpr i64 R = TStrichFormen::Reichweite;
-    // Chain links first, with as few tests as possible: short, not a row,
-    // both ends on the surface, nothing excluded, nothing recorded.
-    if (dy != 0 && Kurz(dx) && Kurz(dy) && Auf(a.X, c.Breite()) && Auf(X, c.Breite()) &&
-        Auf(a.Y, c.Hoehe()) && Auf(Y, c.Hoehe()) && c.Ausschluesse().empty() && !c.Spur()) {
-        const TStrichFormen::TForm& form = Strichformen().Form(dx, dy, c.Breite());
-        Stempeln<false>(c, form, a.X, a.Y, PixelAus(c.Pen.Color));
-        return;
-    }
-    if (dx == 0 && dy == 0) return;
-    const std::uint32_t pixel = PixelAus(c.Pen.Color);
-    if (dy == 0) {
-        // Left to right stores the same pixels in one contiguous run.
-        if (dx > 0)
-            c.Spanne(a.Y, Spalte(c, a.X), Spalte(c, X), pixel);
-        else
-            c.Spanne(a.Y, Spalte(c, static_cast<i64>(X) + 1), Spalte(c, static_cast<i64>(a.X) + 1),
-                     pixel);
-        return;
-    }
+    const i64 dx = static_cast<i64>(b.X) - a.X, dy = static_cast<i64>(b.Y) - a.Y;
     // Every pixel lies in the box of the two end points.
-    const i64 links = std::min(a.X, X), rechts = std::max(a.X, X);
-    const i64 oben = std::min(a.Y, Y), unten = std::max(a.Y, Y);
+    const i64 links = std::min(a.X, b.X), rechts = std::max(a.X, b.X);
+    const i64 oben = std::min(a.Y, b.Y), unten = std::max(a.Y, b.Y);
     if (rechts < 0 || links >= c.Breite() || unten < 0 || oben >= c.Hoehe()) return;
-    const bool spur = c.Spur() != nullptr;
     // A line between two points of the surface lies on it whole; when their
     // box also misses the excluded rectangles, nothing needs clipping. Chain
     // links and the grid are almost all such lines.
@@ -364,10 +191,9 @@ void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
          !c.BeruehrtAusschluss({static_cast<std::int32_t>(links), static_cast<std::int32_t>(oben),
                                 static_cast<std::int32_t>(rechts + 1),
                                 static_cast<std::int32_t>(unten + 1)}));
-    TStrichFormen& formen = Strichformen();
+    TStrichFormen& formen = c.StrichFormen();
     if (frei && std::abs(dx) <= R && std::abs(dy) <= R) {
-        const TStrichFormen::TForm& form = formen.Form(dx, dy, c.Breite());
-        spur ? Stempeln<true>(c, form, a.X, a.Y, pixel) : Stempeln<false>(c, form, a.X, a.Y, pixel);
+        Stempeln<Mitschnitt>(c, formen.Form(dx, dy, c.Breite()), a.X, a.Y, pixel);
         return;
     }
     const TLinie l = LinieVon(a.X, a.Y, dx, dy);
@@ -393,8 +219,7 @@ void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
         std::int32_t y = static_cast<std::int32_t>(a.Y + l.sy * von);
         for (i64 rest = bis - von; rest > 0; rest -= R) {
             const i64 n = std::min(rest, R);
-            const TStrichFormen::TForm& form = formen.Form(0, l.sy * n, c.Breite());
-            spur ? Stempeln<true>(c, form, a.X, y, pixel) : Stempeln<false>(c, form, a.X, y, pixel);
+            Stempeln<Mitschnitt>(c, formen.Form(0, l.sy * n, c.Breite()), a.X, y, pixel);
             y += static_cast<std::int32_t>(l.sy * n);
         }
         return;
@@ -403,20 +228,51 @@ void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
                            : l.xHaupt ? TAnfang{l.x0, l.y0, l.amaj}
                                       : TAnfang{l.y0, l.x0, l.amaj};
     if (ausschluss)
-        Rastern<true>(c, l, anfang, von, bis, pixel);
+        Rastern<Mitschnitt, true>(c, l, anfang, von, bis, pixel);
     else
-        Rastern<false>(c, l, anfang, von, bis, pixel);
+        Rastern<Mitschnitt, false>(c, l, anfang, von, bis, pixel);
+}
+
+} // namespace
+
+void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
+    const TPoint a = c.Stift;
+    c.Stift = {X, Y};
+    const i64 dx = static_cast<i64>(X) - a.X, dy = static_cast<i64>(Y) - a.Y;
+    // Chain links first, with as few tests as possible: short, not a row,
+    // both ends on the surface, stored directly.
+    if (dy != 0 && Kurz(dx) && Kurz(dy) && Auf(a.X, c.Breite()) && Auf(X, c.Breite()) &&
+        Auf(a.Y, c.Hoehe()) && Auf(Y, c.Hoehe()) && c.Direkt()) {
+        const TStrichFormen::TForm& form = c.StrichFormen().Form(dx, dy, c.Breite());
+        Stempeln<false>(c, form, a.X, a.Y, PixelAus(c.Pen.Color));
+        return;
+    }
+    if (dx == 0 && dy == 0) return;
+    const std::uint32_t pixel = PixelAus(c.Pen.Color);
+    if (dy == 0) {
+        // Left to right stores the same pixels in one contiguous run.
+        if (dx > 0)
+            c.Spanne(a.Y, Spalte(c, a.X), Spalte(c, X), pixel);
+        else
+            c.Spanne(a.Y, Spalte(c, static_cast<i64>(X) + 1), Spalte(c, static_cast<i64>(a.X) + 1),
+                     pixel);
+        return;
+    }
+    if (c.Spur())
+        Linie<true>(c, a, c.Stift, pixel);
+    else
+        Linie<false>(c, a, c.Stift, pixel);
 }
 
 void PolylineTo(TCanvas& c, std::span<const TPoint> punkte) {
-    if (!c.Ausschluesse().empty() || c.Spur()) {
+    if (!c.Direkt()) {
         for (const TPoint& p : punkte)
             LineTo(c, p.X, p.Y);
         return;
     }
     const std::uint32_t pixel = PixelAus(c.Pen.Color);
     const std::int32_t breite = c.Breite(), hoehe = c.Hoehe();
-    TStrichFormen& formen = Strichformen();
+    TStrichFormen& formen = c.StrichFormen();
     TPoint a = c.Stift;
     bool aAuf = Auf(a.X, breite) && Auf(a.Y, hoehe);
     for (const TPoint& b : punkte) {
@@ -440,12 +296,12 @@ void Ellipse(TCanvas& c, std::int32_t X1, std::int32_t Y1, std::int32_t X2, std:
               h = static_cast<i64>(std::max(Y1, Y2)) - y1;
     if (w <= 0 || h <= 0) return;
     const std::uint32_t stift = PixelAus(c.Pen.Color), weiss = PixelAus(clWhite);
-    TEllipsenForm& form = Ellipsenform();
+    TEllipsenForm& form = c.EllipsenForm();
     // The discs of the entries are a few pixels wide.
     constexpr i64 Klein = 32;
     if (x1 >= 0 && y1 >= 0 && x1 + w <= c.Breite() && y1 + h <= c.Hoehe() && w <= Klein &&
-        c.Ausschluesse().empty() && !c.Spur()) {
-        // A small disc on the surface, nothing excluded: each row is stored
+        c.Direkt()) {
+        // A small disc on the surface, stored directly: each row is stored
         // left to right as its three spans would store it, and each cell is
         // damaged where a pixel of the row in it changed.
         constexpr i64 K = TCanvas::KachelBreite;

@@ -278,6 +278,64 @@ TEST(Mitschnitt, RecordsEveryStoreInOrder) {
     }
 }
 
+TEST(Mitschnitt, RecordingAndExclusionsSwitchedInAnyOrderBothStayInForce) {
+    // Each command takes its direct way only while nothing is excluded and
+    // nothing recorded: exclusions lifted during a recording leave it
+    // recording, and a recording ended under exclusions leaves them in force.
+    struct TBefehl {
+        const char* Name;
+        void (*Zeichnen)(TCanvas&);
+    };
+    const TBefehl befehle[] = {
+        {"chain link",
+         [](TCanvas& c) {
+             MoveTo(c, 5, 5);
+             LineTo(c, 20, 17);
+         }},
+        {"chain",
+         [](TCanvas& c) {
+             MoveTo(c, 5, 5);
+             const TPoint punkte[] = {{12, 9}, {20, 4}, {30, 25}};
+             PolylineTo(c, punkte);
+         }},
+        {"row",
+         [](TCanvas& c) {
+             MoveTo(c, 3, 10);
+             LineTo(c, 35, 10);
+         }},
+        {"column",
+         [](TCanvas& c) {
+             MoveTo(c, 7, 0);
+             LineTo(c, 7, 50);
+         }},
+        {"disc", [](TCanvas& c) { Ellipse(c, 8, 6, 20, 18); }},
+        {"rectangle", [](TCanvas& c) { Rectangle(c, 2, 3, 30, 20); }},
+    };
+    const std::vector<TRect> ueberall{{0, 0, 40, 50}};
+    for (const TBefehl& befehl : befehle) {
+        TCanvas allein(40, 50);
+        std::vector<TSpeicherung> erwartet;
+        allein.Mitschneiden(&erwartet);
+        befehl.Zeichnen(allein);
+        ASSERT_FALSE(erwartet.empty()) << befehl.Name;
+
+        TCanvas aufgehoben(40, 50);
+        std::vector<TSpeicherung> spur;
+        aufgehoben.Ausschliessen(ueberall);
+        aufgehoben.Mitschneiden(&spur);
+        aufgehoben.Ausschliessen({});
+        befehl.Zeichnen(aufgehoben);
+        EXPECT_EQ(spur, erwartet) << befehl.Name;
+
+        TCanvas beendet(40, 50);
+        beendet.Ausschliessen(ueberall);
+        beendet.Mitschneiden(&spur);
+        beendet.Mitschneiden(nullptr);
+        befehl.Zeichnen(beendet);
+        EXPECT_EQ(test::AsciiBild(beendet), test::AsciiBild(TCanvas(40, 50))) << befehl.Name;
+    }
+}
+
 TEST(Schaden, ComesInYXBandsAsARegionTakesThem) {
     std::mt19937 zufall(11);
     std::uniform_int_distribution<std::int32_t> koordinate(-20, 220);

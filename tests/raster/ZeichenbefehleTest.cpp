@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace ifeld {
 namespace {
@@ -140,6 +143,94 @@ TEST(PolylineTo, DrawsAndDamagesWhatOneLineToPerPointDoes) {
             ASSERT_EQ(zusammen.Stift, einzeln.Stift);
             ASSERT_EQ(zusammen.SchadenNehmen(), einzeln.SchadenNehmen()) << "case " << fall;
         }
+    }
+}
+
+// Strokes of every short shape, columns longer than one, chains of short
+// links and small discs, in red, green and white, all within 64 x 64 pixels.
+std::vector<std::function<void(TCanvas&)>> Formenmix(unsigned saat) {
+    std::mt19937 zufall(saat);
+    std::uniform_int_distribution<std::int32_t> ort(0, 63), schritt(-32, 32), groesse(1, 32),
+        wahl(0, 3);
+    const auto auf = [](std::int32_t v) { return std::clamp(v, 0, 63); };
+    const TColor farben[] = {clRed, clGreen, clWhite};
+    std::vector<std::function<void(TCanvas&)>> zuege;
+    for (int i = 0; i < 400; ++i) {
+        const TColor farbe = farben[i % 3];
+        const TPoint p{ort(zufall), ort(zufall)};
+        switch (wahl(zufall)) {
+        case 0: {
+            const TPoint q{auf(p.X + schritt(zufall)), auf(p.Y + schritt(zufall))};
+            zuege.push_back([=](TCanvas& c) {
+                c.Pen.Color = farbe;
+                MoveTo(c, p.X, p.Y);
+                LineTo(c, q.X, q.Y);
+            });
+            break;
+        }
+        case 1:
+            zuege.push_back([=](TCanvas& c) {
+                c.Pen.Color = farbe;
+                MoveTo(c, p.X, 0);
+                LineTo(c, p.X, 64);
+            });
+            break;
+        case 2: {
+            std::vector<TPoint> kette;
+            for (TPoint q = p; kette.size() < 6;)
+                kette.push_back(q = {auf(q.X + schritt(zufall)), auf(q.Y + schritt(zufall))});
+            zuege.push_back([=](TCanvas& c) {
+                c.Pen.Color = farbe;
+                MoveTo(c, p.X, p.Y);
+                PolylineTo(c, kette);
+            });
+            break;
+        }
+        default: {
+            const TPoint q{std::min(p.X + groesse(zufall), 64),
+                           std::min(p.Y + groesse(zufall), 64)};
+            zuege.push_back([=](TCanvas& c) {
+                c.Pen.Color = farbe;
+                Ellipse(c, p.X, p.Y, q.X, q.Y);
+            });
+        }
+        }
+    }
+    return zuege;
+}
+
+std::string Allein(std::int32_t breite, const std::vector<std::function<void(TCanvas&)>>& zuege) {
+    TCanvas c(breite, 64);
+    for (const auto& zug : zuege)
+        zug(c);
+    return AsciiBild(c);
+}
+
+TEST(Formen, CanvasesOfDifferentWidthsDrawingInTurnEachDrawAsAlone) {
+    // The same strokes, one by one on each canvas in turn: a short line's
+    // offsets depend on the row length, and each canvas must go on with
+    // those of its own.
+    const auto zuege = Formenmix(31);
+    TCanvas schmal(64, 64), breit(97, 64);
+    for (const auto& zug : zuege) {
+        zug(schmal);
+        zug(breit);
+    }
+    EXPECT_EQ(AsciiBild(schmal), Allein(64, zuege));
+    EXPECT_EQ(AsciiBild(breit), Allein(97, zuege));
+}
+
+TEST(Formen, ACanvasGoesOnWithTheShapesOfItsNewWidth) {
+    // Strokes before and after the canvas grows or shrinks: the same pixels
+    // as a canvas that had the new width all along.
+    const auto zuege = Formenmix(32);
+    for (const std::int32_t neu : {97, 40}) {
+        TCanvas c(64, 64);
+        for (std::size_t i = 0; i < zuege.size(); ++i) {
+            if (i == zuege.size() / 2) c.Groesse(neu, 64);
+            zuege[i](c);
+        }
+        EXPECT_EQ(AsciiBild(c), Allein(neu, zuege)) << neu;
     }
 }
 
