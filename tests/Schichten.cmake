@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The rooms' arrows point only downward: every "..." include of a room's
 # source names a header of a room it may use, and nothing below the front
-# ends includes Qt, X11 or the browser's headers.
+# ends includes Qt, X11 or the browser's headers. No source keeps state in a
+# function's static variable.
 #   cmake -DQUELLEN=<src> -P Schichten.cmake
 set(erlaubt_basis "basis/")
 set(erlaubt_model "basis/|model/")
@@ -38,6 +39,16 @@ foreach(raum IN LISTS raeume)
         string(APPEND fehler "${datei}: ${raum} may not include ${zeile}\n")
       endif()
     endforeach()
+    # State lives in values and their owners: no static variable inside a
+    # function (an indented static in a source file), constants aside.
+    if(datei MATCHES "\\.cpp$")
+      file(STRINGS ${datei} statische REGEX "^[ \t]+static[ \t]")
+      foreach(zeile IN LISTS statische)
+        if(NOT zeile MATCHES "static[ \t]+(constexpr|const[ \t])")
+          string(APPEND fehler "${datei}: a static inside a function: ${zeile}\n")
+        endif()
+      endforeach()
+    endif()
   endforeach()
 endforeach()
 if(fehler)
