@@ -73,10 +73,12 @@ export async function seiteOeffnen(browser, { breite = 900, hoehe = 620, uhr = '
     });
   }
   await page.goto(pathToFileURL(Seite).href);
+  // Polled by the clock, not by frames: with the test's clock the page's own
+  // frames wait for the test. A loaded machine may take long to lay out.
   await page.waitForFunction(() => {
     const c = document.getElementById('feld');
     return document.querySelector('#menu .oben') && c.width > 0 && c.height > 0;
-  });
+  }, { polling: 100, timeout: 120000 });
   const s = { page, fehler, dpr };
   s.feld = await feldLage(s);
   return s;
