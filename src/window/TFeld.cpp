@@ -224,43 +224,22 @@ void TFeld::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TFeld::keyPressEvent(QKeyEvent* e) {
-    // The keys of the field by their names on the page, one table for both.
-    QString name;
-    switch (e->key()) {
-    case Qt::Key_Left:
-        name = QStringLiteral("ArrowLeft");
-        break;
-    case Qt::Key_Right:
-        name = QStringLiteral("ArrowRight");
-        break;
-    case Qt::Key_Up:
-        name = QStringLiteral("ArrowUp");
-        break;
-    case Qt::Key_Down:
-        name = QStringLiteral("ArrowDown");
-        break;
-    case Qt::Key_PageDown:
-        name = QStringLiteral("PageDown");
-        break;
-    case Qt::Key_PageUp:
-        name = QStringLiteral("PageUp");
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        name = QStringLiteral("Enter");
-        break;
-    case Qt::Key_Space:
-        name = QStringLiteral(" ");
-        break;
-    case Qt::Key_Menu:
-        name = QStringLiteral("ContextMenu");
-        break;
-    case Qt::Key_Delete:
-        name = QStringLiteral("Delete");
-        break;
-    default:
-        QWidget::keyPressEvent(e);
-        return;
-    }
-    emit Taste(name, (e->modifiers() & Qt::ShiftModifier) != 0);
+    // Qt's keys of the field by their names on the page: the key table
+    // (regeln/Eingabe.h) is written in those.
+    struct TName {
+        int taste;
+        const char* name;
+    };
+    static constexpr TName namen[] = {
+        {Qt::Key_Left, "ArrowLeft"},   {Qt::Key_Right, "ArrowRight"},  {Qt::Key_Up, "ArrowUp"},
+        {Qt::Key_Down, "ArrowDown"},   {Qt::Key_PageDown, "PageDown"}, {Qt::Key_PageUp, "PageUp"},
+        {Qt::Key_Return, "Enter"},     {Qt::Key_Enter, "Enter"},       {Qt::Key_Space, " "},
+        {Qt::Key_Menu, "ContextMenu"}, {Qt::Key_Delete, "Delete"},
+    };
+    for (const TName& n : namen)
+        if (n.taste == e->key()) {
+            emit Taste(QString::fromLatin1(n.name), (e->modifiers() & Qt::ShiftModifier) != 0);
+            return;
+        }
+    QWidget::keyPressEvent(e);
 }

@@ -6,6 +6,8 @@
 #include "picture/TBildFlaeche.h"
 #include "regeln/Regeln.h"
 
+#include "support/TabellenText.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -32,13 +34,7 @@ protected:
         }
         return a;
     }
-    std::string Tabelle() const {
-        std::ostringstream t;
-        for (std::int32_t k = 1; k <= MaxZeiger && IstGesetzt(z.Bilder[k]); ++k)
-            t << (k > 1 ? " " : "") << (IstQuelle(z.Bilder[k]) ? 'Q' : 'Z') << z.Bilder[k].Ort.X
-              << ',' << z.Bilder[k].Ort.Y;
-        return t.str();
-    }
+    std::string Tabelle() const { return test::TabellenText(z.Bilder); }
     TPoint Zeiger() {
         const TOrt o = Tastaturzeiger(z, form);
         return {o.X, o.Y};

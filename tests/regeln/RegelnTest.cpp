@@ -10,6 +10,8 @@
 #include "support/AsciiBild.h"
 #include "support/MausFolgen.h"
 
+#include "support/TabellenText.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -51,13 +53,7 @@ protected:
         return a;
     }
     // The placed entries: "Q300,200 Z500,300".
-    std::string Tabelle() const {
-        std::ostringstream t;
-        for (std::int32_t k = 1; k <= MaxZeiger && IstGesetzt(z.Bilder[k]); ++k)
-            t << (k > 1 ? " " : "") << (IstQuelle(z.Bilder[k]) ? 'Q' : 'Z') << z.Bilder[k].Ort.X
-              << ',' << z.Bilder[k].Ort.Y;
-        return t.str();
-    }
+    std::string Tabelle() const { return test::TabellenText(z.Bilder); }
     TColor Farbe(std::int32_t x, std::int32_t y) { return form.Canvas().FarbeBei(x, y); }
 
     TZustand z;

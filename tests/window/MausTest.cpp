@@ -4,6 +4,7 @@
 #include "FensterHilfen.h"
 #include "model/TBildTabelle.h"
 #include "support/MausFolgen.h"
+#include "support/TabellenText.h"
 #include "window/TFeld.h"
 #include "window/TFrmIntFeld.h"
 
@@ -20,13 +21,7 @@ namespace {
 
 // The table's placed entries as text: "Q300,200 Z500,300".
 QString Tabelle(const TFrmIntFeld& form) {
-    QStringList teile;
-    for (std::int32_t k = 1; k <= MaxZeiger; ++k) {
-        const TZeigerBild& b = form.Zustand().Bilder[k];
-        if (!IstGesetzt(b)) break;
-        teile << QStringLiteral("%1%2,%3").arg(IstQuelle(b) ? 'Q' : 'Z').arg(b.Ort.X).arg(b.Ort.Y);
-    }
-    return teile.join(' ');
+    return QString::fromStdString(test::TabellenText(form.Zustand().Bilder));
 }
 
 Qt::MouseButton Knopf(QChar c) {

@@ -5,6 +5,7 @@
 
 #include "FensterHilfen.h"
 #include "model/TBildTabelle.h"
+#include "support/TabellenText.h"
 #include "window/TFeld.h"
 
 #include <QAccessible>
@@ -20,13 +21,7 @@ using namespace ifeld;
 namespace {
 
 QString Tabelle(const TFrmIntFeld& form) {
-    QStringList teile;
-    for (std::int32_t k = 1; k <= MaxZeiger; ++k) {
-        const TZeigerBild& b = form.Zustand().Bilder[k];
-        if (!IstGesetzt(b)) break;
-        teile << QStringLiteral("%1%2,%3").arg(IstQuelle(b) ? 'Q' : 'Z').arg(b.Ort.X).arg(b.Ort.Y);
-    }
-    return teile.join(' ');
+    return QString::fromStdString(test::TabellenText(form.Zustand().Bilder));
 }
 
 } // namespace
