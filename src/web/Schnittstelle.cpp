@@ -1,110 +1,166 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calls the page's script makes into the program: one field per page,
-// made by ifeld_neu and handed to every call. Each rule's call answers what
-// the rule asked for as the bits of TAuftragsBit. Positions and sizes are
-// device pixels. Numbers and texts the page needs come from
+// made by ifeld_neu and named by its handle in every call. Each rule's call
+// answers what the rule asked for as the bits of TAuftragsBit. Positions and
+// sizes are device pixels. Numbers and texts the page needs come from
 // ifeld_beschreibung.
+//
+// Every argument comes from script and is checked here: an unknown handle,
+// a field whose program ended, an unknown command, key or action answer 0
+// (nothing asked) and change nothing; positions are held within the 16-bit
+// range of a desktop's pointer, sizes within TWebFeld::MaxSeite. Natively
+// built, the same calls serve the tests that replay the page's calls.
 
+#include "web/Schnittstelle.h"
 #include "regeln/Bedienung.h"
 #include "regeln/Eingabe.h"
 #include "regeln/Regeln.h"
 #include "regeln/Vorlesen.h"
+#include "web/TFelder.h"
 #include "web/TWebFeld.h"
 
+#include <algorithm>
+#include <limits>
+
+#ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+#define IFELD_EXPORT EMSCRIPTEN_KEEPALIVE
+#else
+#define IFELD_EXPORT
+#endif
 
 using namespace ifeld;
 
 namespace {
 
+// The page's fields. The only state of the calls: the script holds handles
+// into it, not addresses.
+TFelder felder;
+
 TMouseButton Knopf(std::int32_t k) {
     return k == 0 ? mbLeft : k == 2 ? mbRight : mbMiddle;
+}
+
+// A position as a desktop's pointer can have it.
+std::int32_t Ort(std::int32_t v) {
+    return std::clamp<std::int32_t>(v, std::numeric_limits<std::int16_t>::min(),
+                                    std::numeric_limits<std::int16_t>::max());
+}
+
+TRect Kanten(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
+    return {Ort(l), Ort(t), Ort(r), Ort(b)};
 }
 
 } // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE TWebFeld* ifeld_neu() {
-    return new TWebFeld;
+// A new field's handle; 0 when none can be made.
+IFELD_EXPORT std::int32_t ifeld_neu() {
+    return felder.Neu();
 }
 
-EMSCRIPTEN_KEEPALIVE void ifeld_weg(TWebFeld* f) {
-    delete f;
+IFELD_EXPORT void ifeld_weg(std::int32_t f) {
+    felder.Weg(f);
 }
 
-EMSCRIPTEN_KEEPALIVE void ifeld_groesse(TWebFeld* f, std::int32_t breite, std::int32_t hoehe,
-                                        std::int32_t aussenBreite, std::int32_t aussenHoehe) {
-    f->Groesse(breite, hoehe, aussenBreite, aussenHoehe);
+IFELD_EXPORT void ifeld_groesse(std::int32_t f, std::int32_t breite, std::int32_t hoehe,
+                                std::int32_t aussenBreite, std::int32_t aussenHoehe) {
+    felder.Regel(f, [&](TWebFeld& w) {
+        w.Groesse(breite, hoehe, aussenBreite, aussenHoehe);
+        return 0;
+    });
 }
 
-EMSCRIPTEN_KEEPALIVE void ifeld_steuerelemente(TWebFeld* f, std::int32_t sl, std::int32_t st,
-                                               std::int32_t sr, std::int32_t sb, std::int32_t ml,
-                                               std::int32_t mt, std::int32_t mr, std::int32_t mb) {
-    SteuerelementeAnordnen(f->Zustand(), f->Flaeche(), {sl, st, sr, sb}, {ml, mt, mr, mb});
+IFELD_EXPORT void ifeld_steuerelemente(std::int32_t f, std::int32_t sl, std::int32_t st,
+                                       std::int32_t sr, std::int32_t sb, std::int32_t ml,
+                                       std::int32_t mt, std::int32_t mr, std::int32_t mb) {
+    felder.Regel(f, [&](TWebFeld& w) {
+        SteuerelementeAnordnen(w.Zustand(), w.Flaeche(), Kanten(sl, st, sr, sb),
+                               Kanten(ml, mt, mr, mb));
+        return 0;
+    });
 }
 
-EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_aktivierung(TWebFeld* f) {
-    return TWebFeld::Kodiert(Aktivierung(f->Zustand()));
+IFELD_EXPORT std::int32_t ifeld_aktivierung(std::int32_t f) {
+    return felder.Regel(f, [](TWebFeld& w) { return TWebFeld::Kodiert(Aktivierung(w.Zustand())); });
 }
 
-EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_tick(TWebFeld* f) {
-    return TWebFeld::Kodiert(TimerAlfaZaehlerTimer(f->Zustand(), f->Flaeche()));
+IFELD_EXPORT std::int32_t ifeld_tick(std::int32_t f) {
+    return felder.Regel(f, [](TWebFeld& w) {
+        return TWebFeld::Kodiert(TimerAlfaZaehlerTimer(w.Zustand(), w.Flaeche()));
+    });
 }
 
-EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_runter(TWebFeld* f, std::int32_t knopf, std::int32_t x,
-                                               std::int32_t y) {
-    return TWebFeld::Kodiert(Druck(f->Zustand(), f->Flaeche(), Knopf(knopf), x, y));
+IFELD_EXPORT std::int32_t ifeld_runter(std::int32_t f, std::int32_t knopf, std::int32_t x,
+                                       std::int32_t y) {
+    return felder.Regel(f, [&](TWebFeld& w) {
+        return TWebFeld::Kodiert(Druck(w.Zustand(), w.Flaeche(), Knopf(knopf), Ort(x), Ort(y)));
+    });
 }
 
-EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_bewegung(TWebFeld* f, std::int32_t x, std::int32_t y) {
-    return TWebFeld::Kodiert(Bewegung(f->Zustand(), f->Flaeche(), x, y));
+IFELD_EXPORT std::int32_t ifeld_bewegung(std::int32_t f, std::int32_t x, std::int32_t y) {
+    return felder.Regel(f, [&](TWebFeld& w) {
+        return TWebFeld::Kodiert(Bewegung(w.Zustand(), w.Flaeche(), Ort(x), Ort(y)));
+    });
 }
 
-EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_hoch(TWebFeld* f, std::int32_t knopf, std::int32_t x,
-                                             std::int32_t y) {
-    return TWebFeld::Kodiert(FormMouseUp(f->Zustand(), f->Flaeche(), Knopf(knopf), x, y));
+IFELD_EXPORT std::int32_t ifeld_hoch(std::int32_t f, std::int32_t knopf, std::int32_t x,
+                                     std::int32_t y) {
+    return felder.Regel(f, [&](TWebFeld& w) {
+        return TWebFeld::Kodiert(
+            FormMouseUp(w.Zustand(), w.Flaeche(), Knopf(knopf), Ort(x), Ort(y)));
+    });
 }
 
 // A command by its number in TBefehl; an unknown number asks for nothing.
-EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_befehl(TWebFeld* f, std::int32_t befehl) {
+IFELD_EXPORT std::int32_t ifeld_befehl(std::int32_t f, std::int32_t befehl) {
     const auto b = BefehlAusNummer(befehl);
-    return b ? TWebFeld::Kodiert(Ausfuehren(f->Zustand(), f->Flaeche(), *b)) : 0;
+    if (!b) return 0;
+    return felder.Regel(f, [&](TWebFeld& w) {
+        return TWebFeld::Kodiert(Ausfuehren(w.Zustand(), w.Flaeche(), *b));
+    });
 }
 
 // Every notification of the scroll bar, with its position after it.
-EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_scroll(TWebFeld* f, std::int32_t position) {
-    return TWebFeld::Kodiert(ScrBarLambdaScroll(f->Zustand(), f->Flaeche(), position));
+IFELD_EXPORT std::int32_t ifeld_scroll(std::int32_t f, std::int32_t position) {
+    return felder.Regel(f, [&](TWebFeld& w) {
+        return TWebFeld::Kodiert(ScrBarLambdaScroll(w.Zustand(), w.Flaeche(), position));
+    });
 }
 
 // The number of rectangles to put; ifeld_rechtecke holds them as left, top,
-// right, bottom.
-EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_darstellen(TWebFeld* f) {
-    return static_cast<std::int32_t>(f->Darstellen().size());
+// right, bottom. An ended program still shows its last picture.
+IFELD_EXPORT std::int32_t ifeld_darstellen(std::int32_t f) {
+    TWebFeld* w = felder.Feld(f);
+    return w ? static_cast<std::int32_t>(w->Darstellen().size()) : 0;
 }
 
 // The script reads each as four 32-bit integers.
 static_assert(sizeof(TRect) == 4 * sizeof(std::int32_t));
 
-EMSCRIPTEN_KEEPALIVE const TRect* ifeld_rechtecke(TWebFeld* f) {
-    return f->Rechtecke().data();
+IFELD_EXPORT const TRect* ifeld_rechtecke(std::int32_t f) {
+    TWebFeld* w = felder.Feld(f);
+    return w ? w->Rechtecke().data() : nullptr;
 }
 
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* ifeld_rgba(TWebFeld* f) {
-    return f->Rgba();
+IFELD_EXPORT const std::uint8_t* ifeld_rgba(std::int32_t f) {
+    TWebFeld* w = felder.Feld(f);
+    return w ? w->Rgba() : nullptr;
 }
 
 // The front ends' description (Beschreibung.h) as UTF-8 JSON with a closing
-// zero; lives as long as the field.
-EMSCRIPTEN_KEEPALIVE const char* ifeld_beschreibung(TWebFeld* f) {
-    return f->Beschreibung().c_str();
+// zero; lives as long as the field. Empty for an unknown handle.
+IFELD_EXPORT const char* ifeld_beschreibung(std::int32_t f) {
+    TWebFeld* w = felder.Feld(f);
+    return w ? w->Beschreibung().c_str() : "";
 }
 
 // Where a scroll action (its number in TScrollAktion) moves the bar from
 // position, with the thumb at schieber: what ifeld_scroll is then told. An
 // unknown action leaves the position.
-EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_scrollziel(std::int32_t aktion, std::int32_t position,
-                                                   std::int32_t schieber) {
+IFELD_EXPORT std::int32_t ifeld_scrollziel(std::int32_t aktion, std::int32_t position,
+                                           std::int32_t schieber) {
     if (aktion < 0 || aktion > static_cast<std::int32_t>(saFertig))
         aktion = static_cast<std::int32_t>(saFertig);
     return ScrollZiel(static_cast<TScrollAktion>(aktion), position, schieber);
@@ -113,38 +169,45 @@ EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_scrollziel(std::int32_t aktion, std::int
 // Whether a release on the memo ends a click on it: 1 when the left button
 // was pressed on it and the release (button as the browser numbers it:
 // 0 left) lies on it too.
-EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_memoklick(std::int32_t linksGedrueckt, std::int32_t knopf,
-                                                  std::int32_t drauf) {
+IFELD_EXPORT std::int32_t ifeld_memoklick(std::int32_t linksGedrueckt, std::int32_t knopf,
+                                          std::int32_t drauf) {
     return MemoKlick(linksGedrueckt != 0, Knopf(knopf), drauf != 0) ? 1 : 0;
 }
 
 // A key on the field by its number in TTaste (the description's "tasten"),
 // Shift held or not; an unknown number does nothing.
-EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_taste(TWebFeld* f, std::int32_t taste,
-                                              std::int32_t umschalt) {
+IFELD_EXPORT std::int32_t ifeld_taste(std::int32_t f, std::int32_t taste, std::int32_t umschalt) {
     if (taste < 0 || taste > static_cast<std::int32_t>(tkEntfernen)) return 0;
-    return TWebFeld::Kodiert(
-        Taste(f->Zustand(), f->Flaeche(), static_cast<TTaste>(taste), umschalt != 0));
+    return felder.Regel(f, [&](TWebFeld& w) {
+        return TWebFeld::Kodiert(
+            Taste(w.Zustand(), w.Flaeche(), static_cast<TTaste>(taste), umschalt != 0));
+    });
 }
 
-// The keyboard pointer in device pixels of the field: x, then y.
-EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_tastaturzeiger_x(TWebFeld* f) {
-    return Tastaturzeiger(f->Zustand(), f->Flaeche()).X;
+// The keyboard pointer in device pixels of the field: x, then y; 0 for an
+// unknown handle.
+IFELD_EXPORT std::int32_t ifeld_tastaturzeiger_x(std::int32_t f) {
+    TWebFeld* w = felder.Feld(f);
+    return w ? Tastaturzeiger(w->Zustand(), w->Flaeche()).X : 0;
 }
-EMSCRIPTEN_KEEPALIVE std::int32_t ifeld_tastaturzeiger_y(TWebFeld* f) {
-    return Tastaturzeiger(f->Zustand(), f->Flaeche()).Y;
+IFELD_EXPORT std::int32_t ifeld_tastaturzeiger_y(std::int32_t f) {
+    TWebFeld* w = felder.Feld(f);
+    return w ? Tastaturzeiger(w->Zustand(), w->Flaeche()).Y : 0;
 }
 
 // The field's description for a screen reader, with the entry at the
-// keyboard pointer (UTF-8, valid until the next call).
-EMSCRIPTEN_KEEPALIVE const char* ifeld_beschreibung_feld(TWebFeld* f) {
-    return f->Vorlesen().c_str();
+// keyboard pointer (UTF-8, valid until the next call); empty for an unknown
+// handle.
+IFELD_EXPORT const char* ifeld_beschreibung_feld(std::int32_t f) {
+    TWebFeld* w = felder.Feld(f);
+    return w ? w->Vorlesen().c_str() : "";
 }
 
 // What to announce since the last call (empty when nothing worth telling
 // changed); valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* ifeld_ansage(TWebFeld* f) {
-    return f->Ansagen().c_str();
+IFELD_EXPORT const char* ifeld_ansage(std::int32_t f) {
+    TWebFeld* w = felder.Feld(f);
+    return w ? w->Ansagen().c_str() : "";
 }
 
 } // extern "C"

@@ -5,12 +5,18 @@
 
 #include "regeln/Eingabe.h"
 
+#include <algorithm>
+
 using namespace ifeld;
 
 TWebFeld::TWebFeld() : flaeche_(0, 0), beschreibung_(BeschreibungJson()) {}
 
 void TWebFeld::Groesse(std::int32_t breite, std::int32_t hoehe, std::int32_t aussenBreite,
                        std::int32_t aussenHoehe) {
+    breite = std::clamp(breite, 0, MaxSeite);
+    hoehe = std::clamp(hoehe, 0, MaxSeite);
+    aussenBreite = std::clamp(aussenBreite, breite, MaxSeite);
+    aussenHoehe = std::clamp(aussenHoehe, hoehe, MaxSeite);
     const TCanvas& c = flaeche_.Canvas();
     if (breite == c.Breite() && hoehe == c.Hoehe() && flaeche_.Width() == aussenBreite &&
         flaeche_.Height() == aussenHoehe)

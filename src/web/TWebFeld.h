@@ -22,7 +22,13 @@ public:
     ifeld::TZustand& Zustand() { return zustand_; }
     ifeld::TBildFlaeche& Flaeche() { return flaeche_; }
 
-    // The field's size (the canvas) and the outer size, in device pixels.
+    // The largest side, field or window, in device pixels: an 8K screen's
+    // and more, and still within the memory a page may take.
+    static constexpr std::int32_t MaxSeite = 8192;
+
+    // The field's size (the canvas) and the outer size, in device pixels,
+    // each held within 0..MaxSeite, the outer size no smaller than the
+    // field.
     void Groesse(std::int32_t breite, std::int32_t hoehe, std::int32_t aussenBreite,
                  std::int32_t aussenHoehe);
 

@@ -57,7 +57,8 @@ export async function browserStarten({ dpr = 1 } = {}) {
 // The page in a new tab: viewport in CSS pixels at the browser's device
 // pixel ratio. With uhr 'test' the page's frames come only from schritt() below,
 // each at a time the test sets: requestAnimationFrame is the test's.
-export async function seiteOeffnen(browser, { breite = 900, hoehe = 620, uhr = 'echt' } = {}) {
+// vorbereiten: functions run in the page before its own scripts.
+export async function seiteOeffnen(browser, { breite = 900, hoehe = 620, uhr = 'echt', vorbereiten = [] } = {}) {
   const dpr = browser.dpr;
   const page = await browser.newPage();
   const fehler = [];
@@ -72,6 +73,7 @@ export async function seiteOeffnen(browser, { breite = 900, hoehe = 620, uhr = '
       window.requestAnimationFrame = (f) => window.__bilder.push(f);
     });
   }
+  for (const f of vorbereiten) await page.evaluateOnNewDocument(f);
   await page.goto(pathToFileURL(Seite).href);
   // Polled by the clock, not by frames: with the test's clock the page's own
   // frames wait for the test. A loaded machine may take long to lay out.
@@ -166,18 +168,22 @@ function pixelAusRgba(breite, hoehe, rgba) {
 }
 
 // FNV-1a (64 bits) over the pixels as 0xFFRRGGBB, little-endian: the hash of
-// the scene script (tests/support/TSzene.h).
+// the scene script (tests/support/TSzene.h). The sum is kept as two 32-bit
+// halves: times the prime 2^40 + 0x1b3 is times 0x1b3 plus the low half
+// shifted into the high one.
 export function pixelHash({ p }) {
-  let h = 0xcbf29ce484222325n;
-  const prim = 0x100000001b3n, maske = (1n << 64n) - 1n;
+  let hoch = 0xcbf29ce4, tief = 0x84222325;
   for (const v of p) {
     const w = (v | 0xff000000) >>> 0;
     for (let i = 0; i < 4; ++i) {
-      h ^= BigInt((w >>> (8 * i)) & 0xff);
-      h = (h * prim) & maske;
+      tief = (tief ^ ((w >>> (8 * i)) & 0xff)) >>> 0;
+      const t = tief * 0x1b3; // below 2^41: exact
+      const neuTief = t % 0x100000000;
+      hoch = (Math.imul(hoch, 0x1b3) + (t - neuTief) / 0x100000000 + (tief << 8)) >>> 0;
+      tief = neuTief;
     }
   }
-  return h.toString(16).padStart(16, '0');
+  return hoch.toString(16).padStart(8, '0') + tief.toString(16).padStart(8, '0');
 }
 
 // The field as the screen shows it: a screenshot in device pixels.

@@ -9,9 +9,19 @@
 
 // Calls weiter with the bridge once the program's runtime runs; the program
 // has started then, with a field of no size yet.
+//
+// A test may set window.ifeldMitschrift to an array (or anything with push)
+// before the page starts: every call that changes the program is then
+// written into it as [name, ...arguments], the field left out, in the order
+// made: the page's calls, to replay beside it.
 function brueckeErwarten(weiter) {
+  const mitschrift = window.ifeldMitschrift;
+  function schreiben(...aufruf) {
+    if (mitschrift) mitschrift.push(aufruf);
+  }
 
   function anlegen() {
+    schreiben('neu');
     let feld = Module._ifeld_neu();
     const beschreibung = JSON.parse(UTF8ToString(Module._ifeld_beschreibung(feld)));
     // The field's pixels as an image over the program's memory, made anew
@@ -22,36 +32,39 @@ function brueckeErwarten(weiter) {
       beschreibung,
       // The program started afresh: a new field in place of the old one.
       neuStarten() {
+        schreiben('neu');
         Module._ifeld_weg(feld);
         feld = Module._ifeld_neu();
         bild = null;
       },
       groesse(breite, hoehe, aussenBreite, aussenHoehe) {
         bild = null;
+        schreiben('groesse', breite, hoehe, aussenBreite, aussenHoehe);
         Module._ifeld_groesse(feld, breite, hoehe, aussenBreite, aussenHoehe);
       },
       // The scroll bar's and the memo's edges on the field: left, top, right,
       // bottom.
       steuerelemente(scrBarKanten, memoKanten) {
+        schreiben('steuerelemente', ...scrBarKanten, ...memoKanten);
         Module._ifeld_steuerelemente(feld, ...scrBarKanten, ...memoKanten);
       },
-      aktivierung: () => Module._ifeld_aktivierung(feld),
-      tick: () => Module._ifeld_tick(feld),
+      aktivierung: () => (schreiben('aktivierung'), Module._ifeld_aktivierung(feld)),
+      tick: () => (schreiben('tick'), Module._ifeld_tick(feld)),
       // Buttons as the browser numbers them.
-      runter: (knopf, x, y) => Module._ifeld_runter(feld, knopf, x, y),
-      bewegung: (x, y) => Module._ifeld_bewegung(feld, x, y),
-      hoch: (knopf, x, y) => Module._ifeld_hoch(feld, knopf, x, y),
+      runter: (knopf, x, y) => (schreiben('runter', knopf, x, y), Module._ifeld_runter(feld, knopf, x, y)),
+      bewegung: (x, y) => (schreiben('bewegung', x, y), Module._ifeld_bewegung(feld, x, y)),
+      hoch: (knopf, x, y) => (schreiben('hoch', knopf, x, y), Module._ifeld_hoch(feld, knopf, x, y)),
       // A command by its number of beschreibung.befehle.
-      befehl: (nummer) => Module._ifeld_befehl(feld, nummer),
+      befehl: (nummer) => (schreiben('befehl', nummer), Module._ifeld_befehl(feld, nummer)),
       // Where a scroll action (beschreibung.scrollAktionen) moves the bar
       // from position, with the thumb at schieber; then told by scroll.
       scrollZiel: (aktion, position, schieber = 0) => Module._ifeld_scrollziel(aktion, position, schieber),
-      scroll: (position) => Module._ifeld_scroll(feld, position),
+      scroll: (position) => (schreiben('scroll', position), Module._ifeld_scroll(feld, position)),
       // Whether a release (its button as the browser numbers it) on the memo
       // or off it ends a click on the memo.
       // A key of beschreibung.tasten by its number, Shift held or not; the
       // keyboard pointer where it now is.
-      taste: (taste, umschalt) => Module._ifeld_taste(feld, taste, umschalt ? 1 : 0),
+      taste: (taste, umschalt) => (schreiben('taste', taste, umschalt ? 1 : 0), Module._ifeld_taste(feld, taste, umschalt ? 1 : 0)),
       tastaturzeiger: () => [Module._ifeld_tastaturzeiger_x(feld), Module._ifeld_tastaturzeiger_y(feld)],
       // What a screen reader says of the field; and what changed since the
       // last call (empty for nothing): after events only, never per tick.

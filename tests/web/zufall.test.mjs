@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's random user (zufall.mjs) against the program run natively:
+// ZUFALL_EREIGNISSE events (20000 by default) from seed ZUFALL_SAAT (by
+// default a new one each run, printed), a checkpoint every 250. A failure
+// prints the seed and the shrunk sequence. And the harness itself: a
+// dropped movement planted in the page is found and shrunk to a few events.
+//
+// BESCHREIBUNG names the native description printer, NACHSPIELEN the native
+// replay (tests/web/CMakeLists.txt sets both).
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import * as h from './hilfen.mjs';
+import * as z from './zufall.mjs';
+
+const Beschreibung = JSON.parse(execFileSync(process.env.BESCHREIBUNG, { encoding: 'utf8' }));
+const Nachspielen = process.env.NACHSPIELEN;
+const Anzahl = Number(process.env.ZUFALL_EREIGNISSE || 20000);
+const Saat = Number(process.env.ZUFALL_SAAT || Math.floor(Math.random() * 2 ** 31));
+
+let browser;
+// ZUFALL_DPR: the browser's device pixel ratio, 1 by default.
+before(async () => { browser = await h.browserStarten({ dpr: Number(process.env.ZUFALL_DPR || 1) }); });
+after(async () => { await browser?.close(); });
+
+// The events a user draws from a seed, each for the page's state then: the
+// user plays as it draws, on a page of its own.
+async function ziehen(saat, anzahl, optionen = {}) {
+  const r = z.zufallszahlen(saat);
+  const n = z.nachspielenStarten(Nachspielen);
+  const u = await z.Nutzer.anlegen(browser, Beschreibung, n, optionen);
+  const ereignisse = [], orte = [];
+  let fehler = null;
+  let gespielt = 0;
+  const uebersprungen = {};
+  try {
+    for (let i = 0; i < anzahl && !fehler; ++i) {
+      const e = z.ereignisZiehen(r, u, orte);
+      if (orte.length > 40) orte.shift();
+      ereignisse.push(e);
+      if (await u.spielen(e)) ++gespielt;
+      else uebersprungen[e[0]] = (uebersprungen[e[0]] || 0) + 1;
+      if ((i + 1) % 250 === 0 || i + 1 === anzahl) {
+        const p = await u.pruefen();
+        if (!p.gleich) fehler = { nach: i + 1, ...p };
+      }
+    }
+  } finally {
+    n.beenden();
+    await u.s.page.close();
+  }
+  return { ereignisse, fehler, gespielt, uebersprungen, seite: u.seite };
+}
+
+// Whether the events fail when played again on a fresh page.
+const scheitert = (optionen) => async (ereignisse) =>
+  (await z.lauf(browser, Beschreibung, Nachspielen, ereignisse, { pruefAlle: Infinity, ...optionen })) !== null;
+
+function bericht(saat, kurz, fehler) {
+  return `seed ${saat}: after event ${fehler.nach} the page shows ${fehler.seite.hash} "${fehler.seite.text}", ` +
+    `the native replay ${fehler.nativ.hash} "${fehler.nativ.text}"; shrunk to ${kurz.length} events:\n` +
+    kurz.map((e) => '  ' + JSON.stringify(e)).join('\n');
+}
+
+test(`${Anzahl} random events leave the page's canvas and text as the native program's (seed ${Saat})`, { timeout: 3600e3 }, async () => {
+  const beginn = Date.now();
+  const { ereignisse, fehler, gespielt, uebersprungen, seite } = await ziehen(Saat, Anzahl);
+  const arten = new Set(seite.map((a) => a[0]));
+  console.log(`# ${ereignisse.length} events, ${gespielt} played, ${seite.length} calls in ${((Date.now() - beginn) / 1000).toFixed(0)} s; ` +
+    `calls made: ${[...arten].sort().join(' ')}; skipped: ${JSON.stringify(uebersprungen)}`);
+  if (fehler) {
+    const kurz = await z.schrumpfen(ereignisse.slice(0, fehler.nach), scheitert({}));
+    assert.fail(bericht(Saat, kurz, fehler));
+  }
+  // The user reached every kind of call the page makes.
+  for (const art of ['bewegung', 'runter', 'hoch', 'taste', 'befehl', 'scroll', 'tick', 'groesse', 'steuerelemente', 'aktivierung'])
+    assert.ok(arten.has(art), `no ${art} call in ${Anzahl} events`);
+});
+
+test('a movement the page drops is found, and shrunk to a few events', { timeout: 1800e3 }, async () => {
+  // The first mouse movement after each left press never reaches the page.
+  const fehler = () => {
+    let nachDruck = false;
+    window.addEventListener('pointerdown', (e) => { if (e.pointerType === 'mouse' && e.button === 0) nachDruck = true; }, true);
+    window.addEventListener('pointermove', (e) => {
+      if (nachDruck && e.pointerType === 'mouse') {
+        nachDruck = false;
+        e.stopImmediatePropagation();
+      }
+    }, true);
+  };
+  let gefunden = null;
+  for (let saat = 1; saat <= 5 && !gefunden; ++saat) {
+    const { ereignisse, fehler: f } = await ziehen(saat, 500, { fehler });
+    if (f) gefunden = { saat, ereignisse: ereignisse.slice(0, f.nach), f };
+  }
+  assert.ok(gefunden, 'the dropped movement went unnoticed');
+  const kurz = await z.schrumpfen(gefunden.ereignisse, scheitert({ fehler }));
+  console.log('# ' + bericht(gefunden.saat, kurz, gefunden.f).replaceAll('\n', '\n# '));
+  assert.ok(await scheitert({ fehler })(kurz), 'the shrunk sequence fails');
+  assert.ok(!(await scheitert({})(kurz)), 'and passes without the fault');
+  assert.ok(kurz.length <= 8, `shrunk to ${kurz.length} events`);
+  assert.ok(kurz.some((e) => e[0] === 'bewegung'), 'a movement is among them');
+});
