@@ -41,6 +41,47 @@ TAuftrag Ausfuehren(TZustand& z, TZeichenFlaeche& Form, TBefehl b) {
     return {};
 }
 
+std::vector<std::optional<std::size_t>> Zugriffstasten(std::span<const std::string_view> Texte) {
+    const auto klein = [](char c) -> std::optional<char> {
+        if (c >= 'a' && c <= 'z') return c;
+        if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+        return std::nullopt;
+    };
+    std::array<bool, 26> vergeben{};
+    std::vector<std::optional<std::size_t>> tasten;
+    for (std::string_view text : Texte) {
+        std::optional<std::size_t> taste;
+        for (std::size_t i = 0; i < text.size() && !taste; ++i) {
+            const std::optional<char> c = klein(text[i]);
+            if (!c || vergeben[static_cast<std::size_t>(*c - 'a')]) continue;
+            vergeben[static_cast<std::size_t>(*c - 'a')] = true;
+            taste = i;
+        }
+        tasten.push_back(taste);
+    }
+    return tasten;
+}
+
+namespace {
+
+template <class Eintrag>
+std::vector<std::optional<std::size_t>> ZugriffstastenDer(std::span<const Eintrag> ebene) {
+    std::vector<std::string_view> texte;
+    for (const Eintrag& e : ebene)
+        texte.push_back(e.Text);
+    return Zugriffstasten(texte);
+}
+
+} // namespace
+
+std::vector<std::optional<std::size_t>> Zugriffstasten(std::span<const TMenuEintrag> Leiste) {
+    return ZugriffstastenDer(Leiste);
+}
+
+std::vector<std::optional<std::size_t>> Zugriffstasten(std::span<const TMenuPunkt> Unter) {
+    return ZugriffstastenDer(Unter);
+}
+
 std::int32_t ScrollZiel(TScrollAktion Aktion, std::int32_t Position, std::int32_t Schieber) {
     // Position comes from outside: widen before stepping.
     std::int64_t ziel = Position;

@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace ifeld {
 
@@ -87,6 +88,17 @@ inline constexpr std::array<TMenuEintrag, 5> MenueLeiste{{
     {MenuInfoText, bfInfo, {}},
     {MenuEndeText, std::nullopt, MenuEndeUnter},
 }};
+
+// The access keys of one level of the menu tree (the bar, or one submenu),
+// given its captions in order: for each caption the index (in UTF-8 bytes)
+// of its first letter that no caption before it on the level has, letters
+// compared without case; none for a caption whose letters are all taken.
+// Letters are a to z and A to Z alone: every keyboard layout types them,
+// and their case needs no table.
+std::vector<std::optional<std::size_t>> Zugriffstasten(std::span<const std::string_view> Texte);
+// The same for the bar's entries and for a submenu's items.
+std::vector<std::optional<std::size_t>> Zugriffstasten(std::span<const TMenuEintrag> Leiste);
+std::vector<std::optional<std::size_t>> Zugriffstasten(std::span<const TMenuPunkt> Unter);
 
 // The wavelength scroll bar: its range, its line and page steps, the
 // position it starts at.

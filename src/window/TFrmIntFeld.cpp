@@ -26,6 +26,8 @@
 #include <QTimer>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 using namespace ifeld;
 
@@ -33,6 +35,17 @@ namespace {
 
 QString Text(std::string_view t) {
     return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+// A menu caption as Qt takes it: '&' before the letter of its access key,
+// and every '&' of the caption itself doubled, which Qt shows as one.
+QString MitZugriffstaste(std::string_view t, std::optional<std::size_t> taste) {
+    std::string s;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (i == taste || t[i] == '&') s += '&';
+        s += t[i];
+    }
+    return Text(s);
 }
 
 TMouseButton Knopf(Qt::MouseButton b) {
@@ -80,20 +93,26 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
     setTabOrder(Feld, ScrBarLambda);
     setTabOrder(ScrBarLambda, MemoInfo);
 
-    // The menu bar as the tree describes it; each item runs its command.
+    // The menu bar as the tree describes it, each caption with its access
+    // key; each item runs its command.
     Menu = menuBar();
     const auto aktion = [this](QAction* a, TBefehl b) {
         connect(a, &QAction::triggered, this, [this, b] { Befehl(b); });
         aktionen_[static_cast<std::size_t>(b)] = a;
     };
-    for (const TMenuEintrag& e : MenueLeiste) {
+    const auto leistenTasten = Zugriffstasten(MenueLeiste);
+    for (std::size_t i = 0; i < MenueLeiste.size(); ++i) {
+        const TMenuEintrag& e = MenueLeiste[i];
+        const QString text = MitZugriffstaste(e.Text, leistenTasten[i]);
         if (e.Befehl) {
-            aktion(Menu->addAction(Text(e.Text)), *e.Befehl);
+            aktion(Menu->addAction(text), *e.Befehl);
             continue;
         }
-        QMenu* unter = Menu->addMenu(Text(e.Text));
-        for (const TMenuPunkt& p : e.Unter)
-            aktion(unter->addAction(Text(p.Text)), p.Befehl);
+        QMenu* unter = Menu->addMenu(text);
+        const auto tasten = Zugriffstasten(e.Unter);
+        for (std::size_t j = 0; j < e.Unter.size(); ++j)
+            aktion(unter->addAction(MitZugriffstaste(e.Unter[j].Text, tasten[j])),
+                   e.Unter[j].Befehl);
     }
     // F10 opens the menu bar as Alt does: the menu bar's own keyboard mode,
     // which a lone Alt press and release on the window starts.

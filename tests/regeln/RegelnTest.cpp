@@ -6,6 +6,7 @@
 #include "regeln/Regeln.h"
 #include "picture/TBildFlaeche.h"
 #include "picture/Zeichnen.h"
+#include "regeln/Bedienung.h"
 #include "regeln/Texte.h"
 #include "support/AsciiBild.h"
 #include "support/MausFolgen.h"
@@ -15,8 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace ifeld {
 namespace {
@@ -362,6 +366,45 @@ TEST(ZweiFelder, LiveSideBySideAndDrawTheirOwnPictures) {
     EXPECT_EQ(fa.Canvas().FarbeBei(25, 10), clSilver);
     EXPECT_EQ(fb.Canvas().FarbeBei(35, 10), clSilver); // spacing 140: first line at 35
     EXPECT_EQ(fb.Canvas().FarbeBei(25, 10), clWhite);
+}
+
+struct ZugriffsFall {
+    const char* name;
+    std::vector<std::string_view> texte;
+    std::vector<std::optional<std::size_t>> tasten; // byte indices into the texts
+};
+
+class Zugriffsbuchstaben : public ::testing::TestWithParam<ZugriffsFall> {};
+
+TEST_P(Zugriffsbuchstaben, EachCaptionMarksItsFirstLetterNotTakenBeforeOnItsLevel) {
+    EXPECT_EQ(Zugriffstasten(GetParam().texte), GetParam().tasten);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ebenen, Zugriffsbuchstaben,
+    ::testing::Values(ZugriffsFall{"DistinctFirstLetters", {"Neu starten", "Info"}, {0, 0}},
+                      ZugriffsFall{"ATakenLetterInEitherCaseIsPassedOver",
+                                   {"Anhalten", "aus", "Ende", "EIn"},
+                                   {0, 1, 0, 1}},
+                      ZugriffsFall{"BlanksDigitsAndSignsArePassedOver", {"Neu", " 3-neu"}, {0, 4}},
+                      ZugriffsFall{"UmlautsArePassedOverByTheirBytes", {"Ärger", "Öre"}, {2, 3}},
+                      ZugriffsFall{"ACaptionWithAllItsLettersTakenHasNone",
+                                   {"ab", "ba", "AB", "&", "c"},
+                                   {0, 0, std::nullopt, std::nullopt, 0}},
+                      ZugriffsFall{"AnEmptyLevel", {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every command of the menu is reached by letters alone.
+TEST(Menuebaum, EveryCaptionHasAnAccessKey) {
+    const auto leiste = Zugriffstasten(MenueLeiste);
+    ASSERT_EQ(leiste.size(), MenueLeiste.size());
+    for (std::size_t i = 0; i < MenueLeiste.size(); ++i) {
+        EXPECT_TRUE(leiste[i]) << MenueLeiste[i].Text;
+        const auto unter = Zugriffstasten(MenueLeiste[i].Unter);
+        ASSERT_EQ(unter.size(), MenueLeiste[i].Unter.size());
+        for (std::size_t j = 0; j < unter.size(); ++j)
+            EXPECT_TRUE(unter[j]) << MenueLeiste[i].Unter[j].Text;
+    }
 }
 
 } // namespace

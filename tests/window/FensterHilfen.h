@@ -20,6 +20,14 @@ inline std::unique_ptr<TFrmIntFeld> GezeigtesFenster() {
     return form;
 }
 
+// A menu text as the menu shows it: without the marker of its access key,
+// a lone '&', and with "&&" as the one '&' it stands for.
+inline QString Beschriftung(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char('&')) text.remove(i, 1);
+    return text;
+}
+
 inline const char* ModusName(ifeld::TModus m) {
     using enum ifeld::TModus;
     switch (m) {

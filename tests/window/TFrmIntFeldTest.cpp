@@ -8,6 +8,7 @@
 #include "regeln/Texte.h"
 #include "window/TFeld.h"
 
+#include <QAccessible>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -84,16 +85,28 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Interferenzfeld"));
         QStringList leiste;
         for (QAction* a : form->Menu->actions())
-            leiste << a->text();
+            leiste << Beschriftung(a->text());
         QCOMPARE(leiste,
                  (QStringList{"Neu starten", "andere Wellenlänge", "Gitter", "Info", "Beenden"}));
-        QCOMPARE(form->MenuAnhalten->text(), QStringLiteral("Anhalten zum Ändern "));
-        QCOMPARE(form->MenuWeiter->text(), QStringLiteral("Weiter"));
-        QCOMPARE(form->MenGitEin->text(), QStringLiteral("EIn"));
-        QCOMPARE(form->MenGitAus->text(), QStringLiteral("Aus"));
-        QCOMPARE(form->MenAufhoeren->text(), QStringLiteral("Aufhören"));
+        QCOMPARE(Beschriftung(form->MenuAnhalten->text()), QStringLiteral("Anhalten zum Ändern "));
+        QCOMPARE(Beschriftung(form->MenuWeiter->text()), QStringLiteral("Weiter"));
+        QCOMPARE(Beschriftung(form->MenGitEin->text()), QStringLiteral("EIn"));
+        QCOMPARE(Beschriftung(form->MenGitAus->text()), QStringLiteral("Aus"));
+        QCOMPARE(Beschriftung(form->MenAufhoeren->text()), QStringLiteral("Aufhören"));
         QCOMPARE(form->MenuPause->actions(),
                  (QList<QAction*>{form->MenuAnhalten, form->MenuWeiter}));
+        // A screen reader reads the captions as they show, without markers.
+        const auto vorgelesen = [](QWidget* menue) {
+            QStringList namen;
+            QAccessibleInterface* m = QAccessible::queryAccessibleInterface(menue);
+            for (int i = 0; m && i < m->childCount(); ++i)
+                namen << m->child(i)->text(QAccessible::Name);
+            return namen;
+        };
+        QCOMPARE(vorgelesen(form->Menu), leiste);
+        QCOMPARE(vorgelesen(form->MenuPause), (QStringList{"Anhalten zum Ändern ", "Weiter"}));
+        QCOMPARE(vorgelesen(form->MenGitter), (QStringList{"EIn", "Aus"}));
+        QCOMPARE(vorgelesen(form->MenuEnde), QStringList{"Aufhören"});
 
         QCOMPARE(form->ScrBarLambda->orientation(), Qt::Horizontal);
         QCOMPARE(form->ScrBarLambda->minimum(), 100);
