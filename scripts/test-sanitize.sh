@@ -8,9 +8,15 @@
 # cases start the sanitizer build's program on their own X servers: its X11
 # presentation and display checks run instrumented, and a report it writes
 # fails the case.
+# Then the WebAssembly tests the same way under node, built by Debian's
+# emscripten with the same sanitizers in build-web-san (the "web-sanitize"
+# preset): a report aborts the case.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset sanitize
 cmake --build --preset sanitize -j"$(nproc)"
 ctest --preset sanitize -j"$(nproc)"
+cmake --preset web-sanitize
+cmake --build --preset web-sanitize -j"$(nproc)"
+ctest --preset web-sanitize -j"$(nproc)"

@@ -290,6 +290,23 @@ test('the field\'s name, its description and the announcements for a screen read
   assert.ok(await ziel(s, 500, 200));
   assert.match((await feld()).beschreibung, /\b1 Ziel\b/);
   assert.match(await ansage(), /\b1 Ziel\b/);
+  // The same announcement twice in a row is a new text of the region both
+  // times, so that it is read both times: a screen reader may pass over a
+  // text that stays the same.
+  await s.page.evaluate(() => {
+    window.__ansagen = [];
+    new MutationObserver(() => window.__ansagen.push(document.getElementById('ansage').textContent))
+      .observe(document.getElementById('ansage'), { childList: true, characterData: true, subtree: true });
+  });
+  await h.ziehen(s, 300, 200, 300, 260);
+  await h.warten(() => s.page.evaluate(() => window.__ansagen.length >= 1));
+  await h.ziehen(s, 300, 260, 300, 320);
+  await h.warten(() => s.page.evaluate(() => window.__ansagen.length >= 2));
+  const ansagen = await s.page.evaluate(() => window.__ansagen);
+  assert.equal(ansagen.length, 2, JSON.stringify(ansagen));
+  assert.equal(ansagen[0].trim(), ansagen[1].trim());
+  assert.notEqual(ansagen[0], ansagen[1]);
+  assert.match(ansagen[0], /abgelegt/);
   assert.deepEqual(s.fehler, []);
   await s.page.close();
 });

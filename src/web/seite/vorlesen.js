@@ -17,8 +17,10 @@ function vorlesenAnlegen({ bruecke, leinwand, name }) {
     geplant = false;
     const t = bruecke.feldText();
     if (text.textContent !== t) text.textContent = t;
+    // The same text again is no change to the region: it is told anew
+    // with a no-break space added or taken away.
     const a = bruecke.ansage();
-    if (a) region.textContent = a;
+    if (a) region.textContent = region.textContent === a ? a + '\u00a0' : a;
   }
 
   return {
