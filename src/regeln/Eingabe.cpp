@@ -20,6 +20,77 @@ TAuftrag Druck(TZustand& z, TZeichenFlaeche& Form, TMouseButton Button, std::int
     return a;
 }
 
+TAuftrag FingerRunter(TZustand& z, TZeichenFlaeche&, std::int32_t Id, std::int32_t X,
+                      std::int32_t Y, std::int32_t Schwelle) {
+    if (z.Kontakt.Art != kaKeiner) return {};
+    z.Kontakt = {kaWartet, Id, {X, Y, true}, {X, Y, true}, std::max(Schwelle, 1)};
+    return {};
+}
+
+TAuftrag FingerBewegung(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id, std::int32_t X,
+                        std::int32_t Y) {
+    TKontakt& k = z.Kontakt;
+    TAuftrag a;
+    if (k.Art == kaKeiner || k.Id != Id) return a;
+    k.Letzter = {X, Y, true};
+    if (k.Art == kaWartet) {
+        // Compared in 64 bits: positions come from outside.
+        const std::int64_t dx = std::int64_t{X} - k.Start.X, dy = std::int64_t{Y} - k.Start.Y;
+        if (dx * dx + dy * dy < std::int64_t{k.Schwelle} * k.Schwelle) return a;
+        // The finger arrived where it touched: the rules learn first what
+        // lies there, as from a hovering mouse.
+        k.Art = kaZieht;
+        a += Bewegung(z, Form, k.Start.X, k.Start.Y);
+        a += FormMouseDown(z, Form, mbLeft, k.Start.X, k.Start.Y);
+    }
+    if (k.Art == kaZieht) a += Bewegung(z, Form, X, Y);
+    return a;
+}
+
+TAuftrag FingerHoch(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id, std::int32_t X,
+                    std::int32_t Y) {
+    const TKontakt k = z.Kontakt;
+    TAuftrag a;
+    if (k.Art == kaKeiner || k.Id != Id) return a;
+    z.Kontakt = {};
+    if (k.Art == kaWartet) {
+        a += Bewegung(z, Form, k.Start.X, k.Start.Y);
+        a += FormMouseDown(z, Form, mbLeft, k.Start.X, k.Start.Y);
+        a += FormMouseUp(z, Form, mbLeft, k.Start.X, k.Start.Y);
+    } else if (k.Art == kaZieht) {
+        a += FormMouseUp(z, Form, mbLeft, X, Y);
+    }
+    return a;
+}
+
+TAuftrag FingerAbbruch(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id) {
+    const TKontakt k = z.Kontakt;
+    if (k.Art == kaKeiner || k.Id != Id) return {};
+    z.Kontakt = {};
+    if (k.Art != kaZieht) return {};
+    return FormMouseUp(z, Form, mbLeft, k.Letzter.X, k.Letzter.Y);
+}
+
+TAuftrag FingerLang(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id) {
+    TKontakt& k = z.Kontakt;
+    TAuftrag a;
+    if (k.Art != kaWartet || k.Id != Id) return a;
+    k.Art = kaGehalten;
+    a += Bewegung(z, Form, k.Start.X, k.Start.Y);
+    a += FormMouseDown(z, Form, mbRight, k.Start.X, k.Start.Y);
+    a += FormMouseUp(z, Form, mbRight, k.Start.X, k.Start.Y);
+    return a;
+}
+
+bool FingerIstKontakt(const TZustand& z, std::int32_t Id) {
+    return z.Kontakt.Art != kaKeiner && z.Kontakt.Id == Id;
+}
+
+std::optional<TOrt> LangdruckZeichen(const TZustand& z) {
+    if (z.Kontakt.Art != kaWartet) return std::nullopt;
+    return z.Kontakt.Start;
+}
+
 std::optional<TTaste> TasteAus(std::string_view name, bool Umschalt) {
     std::optional<TTaste> taste;
     for (const TTastenName& t : Tasten)

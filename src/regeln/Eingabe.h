@@ -24,6 +24,41 @@ TAuftrag Bewegung(TZustand& z, TZeichenFlaeche& Form, std::int32_t X, std::int32
 TAuftrag Druck(TZustand& z, TZeichenFlaeche& Form, TMouseButton Button, std::int32_t X,
                std::int32_t Y);
 
+// A finger or a pen, the same on every front end: a tap is a left click
+// where it touched; a drag (a move of Schwelle canvas pixels or more from
+// there) a left drag from there; held LangDruckMs without such a move, it is
+// a right click where it touched (a target, or a deletion). While one is
+// down, others are ignored. Id tells contacts apart; positions are canvas
+// pixels. The front end keeps the time: it calls FingerLang once the contact
+// has been held LangDruckMs, and shows a growing sign at LangdruckZeichen
+// meanwhile.
+inline constexpr std::int32_t LangDruckMs = 500;
+// The distance that makes a drag, in the front end's logical pixels (CSS
+// pixels on the page): it passes it in canvas pixels.
+inline constexpr std::int32_t ZiehSchwelle = 10;
+
+// A contact touches the field; nothing happens yet.
+TAuftrag FingerRunter(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id, std::int32_t X,
+                      std::int32_t Y, std::int32_t Schwelle);
+// The contact moved: from the threshold on, a left press where it touched
+// and a drag.
+TAuftrag FingerBewegung(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id, std::int32_t X,
+                        std::int32_t Y);
+// The contact left the field at (X, Y): a tap's click, or the drag's
+// release there.
+TAuftrag FingerHoch(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id, std::int32_t X,
+                    std::int32_t Y);
+// The system took the contact back: a drag ends as a release where it last
+// was; anything else ends without a click.
+TAuftrag FingerAbbruch(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id);
+// The contact has been held LangDruckMs: a right click where it touched,
+// unless it moved or ended meanwhile.
+TAuftrag FingerLang(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id);
+// Whether contact Id is the one the field follows.
+bool FingerIstKontakt(const TZustand& z, std::int32_t Id);
+// Where the long press's sign shows: while a contact waits; none else.
+std::optional<TOrt> LangdruckZeichen(const TZustand& z);
+
 // The keys of the field, the same on every front end.
 enum class TTaste : std::uint8_t {
     tkLinks,     // the pointer 10 pixels left (1 with Shift)

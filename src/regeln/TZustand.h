@@ -38,6 +38,21 @@ struct TOrt {
     friend bool operator==(const TOrt&, const TOrt&) = default;
 };
 
+// The one finger or pen on the field (Eingabe.h): waiting until it moves
+// or is held long, then dragging, or held (its long press done, the rest of
+// it ignored).
+enum class TKontaktArt : std::uint8_t { kaKeiner, kaWartet, kaZieht, kaGehalten };
+using enum TKontaktArt;
+
+struct TKontakt {
+    TKontaktArt Art = kaKeiner;
+    std::int32_t Id = 0;
+    TOrt Start;                // where it touched
+    TOrt Letzter;              // where it was last
+    std::int32_t Schwelle = 0; // how far it moves, in canvas pixels, to drag
+    friend bool operator==(const TKontakt&, const TKontakt&) = default;
+};
+
 struct TTimer {
     bool Enabled = false;
     friend bool operator==(const TTimer&, const TTimer&) = default;
@@ -61,9 +76,11 @@ struct TZustand : TModell {
     TSteuerelement MemoInfo;
 
     // What the ways in besides the mouse need (Eingabe.h): where the last
-    // movement reported to the rules was, and the keyboard's pointer.
+    // movement reported to the rules was, the keyboard's pointer, and the
+    // finger on the field.
     TOrt LetzteBewegung;
     TOrt Tastaturzeiger;
+    TKontakt Kontakt;
 
     friend bool operator==(const TZustand&, const TZustand&) = default;
 };

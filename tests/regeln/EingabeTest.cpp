@@ -129,5 +129,101 @@ TEST_F(EingabeTest, APressWhereTheLastMovementWasAddsNone) {
     EXPECT_EQ(Tabelle(), "Q300,200 Q300,200");
 }
 
+// Fingers, written as "r1:300,200" (contact 1 down there), "b1:x,y"
+// (moved), "h1:x,y" (up there), "a1" (taken back), "l1" (held long),
+// separated by ' '; the threshold is 10 canvas pixels.
+struct Fingerfall {
+    const char* name;
+    const char* vorher; // the table before, placed by mouse clicks
+    const char* folge;
+    const char* tabelle;
+};
+
+const Fingerfall Fingerfaelle[] = {
+    {"ATapPlacesASource", "", "r1:300,200 h1:300,200", "Q300,200"},
+    {"ATapThatMovedLessThanTheThresholdClicksWhereItTouched", "",
+     "r1:300,200 b1:309,200 h1:309,200", "Q300,200"},
+    {"ALongPressPlacesATarget", "", "r1:300,200 l1 h1:300,200", "Z300,200"},
+    {"ALongPressOnAnEntryDeletesIt", "Q300,200 Z400,200", "r1:302,201 l1 h1:302,201", "Z400,200"},
+    {"ADragFromAnEntryMovesItToWhereTheFingerLeft", "Q300,200",
+     "r1:301,200 b1:311,200 b1:350,250 h1:360,260", "Q360,260"},
+    {"ADragFromEmptyGroundPlacesASourceWhereItTouched", "", "r1:300,200 b1:320,200 h1:330,200",
+     "Q300,200"},
+    {"AMoveAfterTheLongPressDragsNothing", "Q300,200", "r1:100,100 l1 b1:300,200 h1:300,200",
+     "Q300,200 Z100,100"},
+    {"TheLongPressComesTooLateAfterAMove", "", "r1:300,200 b1:320,200 l1 h1:320,200", "Q300,200"},
+    {"ASecondFingerMeanwhileIsIgnored", "Q300,200",
+     "r1:300,200 r2:500,300 b2:520,300 h2:520,300 b1:340,200 l2 h1:340,200", "Q340,200"},
+    {"ACancelledDragEndsWhereItLastWas", "Q300,200", "r1:300,200 b1:320,200 b1:330,210 a1",
+     "Q330,210"},
+    {"ACancelledTapClicksNothing", "", "r1:300,200 a1", ""},
+    {"AFingerAfterTheFirstIsFollowed", "", "r1:300,200 h1:300,200 r2:400,200 l2 h2:400,200",
+     "Q300,200 Z400,200"},
+};
+
+class FingerTest : public EingabeTest, public ::testing::WithParamInterface<Fingerfall> {};
+
+TEST_P(FingerTest, TheFingersActAsTheMouseWould) {
+    const Fingerfall& f = GetParam();
+    std::istringstream vorher(f.vorher);
+    for (std::string e; vorher >> e;) {
+        const std::int32_t x = std::stoi(e.substr(1)), y = std::stoi(e.substr(e.find(',') + 1));
+        const TMouseButton k = e[0] == 'Q' ? mbLeft : mbRight;
+        Druck(z, form, k, x, y);
+        FormMouseUp(z, form, k, x, y);
+    }
+    ASSERT_EQ(Tabelle(), f.vorher);
+    std::istringstream s(f.folge);
+    for (std::string e; s >> e;) {
+        const std::int32_t id = e[1] - '0';
+        const auto komma = e.find(',');
+        const std::int32_t x = e.size() > 2 ? std::stoi(e.substr(3)) : 0;
+        const std::int32_t y = komma != std::string::npos ? std::stoi(e.substr(komma + 1)) : 0;
+        switch (e[0]) {
+        case 'r':
+            FingerRunter(z, form, id, x, y, 10);
+            break;
+        case 'b':
+            FingerBewegung(z, form, id, x, y);
+            break;
+        case 'h':
+            FingerHoch(z, form, id, x, y);
+            break;
+        case 'a':
+            FingerAbbruch(z, form, id);
+            break;
+        case 'l':
+            FingerLang(z, form, id);
+            break;
+        default:
+            FAIL() << "no finger event " << e;
+        }
+    }
+    EXPECT_EQ(Tabelle(), f.tabelle);
+    // Every contact ended: the next finger is followed.
+    EXPECT_FALSE(LangdruckZeichen(z));
+    EXPECT_FALSE(FingerIstKontakt(z, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Eingabe, FingerTest, ::testing::ValuesIn(Fingerfaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// The sign shows while a contact waits, where it touched, and goes when it
+// moves far enough, is held long or ends.
+TEST_F(EingabeTest, TheLongPressSignShowsWhileAContactWaits) {
+    EXPECT_FALSE(LangdruckZeichen(z));
+    FingerRunter(z, form, 4, 300, 200, 10);
+    EXPECT_EQ(LangdruckZeichen(z), (TOrt{300, 200, true}));
+    EXPECT_TRUE(FingerIstKontakt(z, 4));
+    EXPECT_FALSE(FingerIstKontakt(z, 5));
+    FingerBewegung(z, form, 4, 305, 205);
+    EXPECT_TRUE(LangdruckZeichen(z));
+    FingerLang(z, form, 4);
+    EXPECT_FALSE(LangdruckZeichen(z));
+    EXPECT_TRUE(FingerIstKontakt(z, 4));
+    FingerHoch(z, form, 4, 305, 205);
+    EXPECT_FALSE(FingerIstKontakt(z, 4));
+}
+
 } // namespace
 } // namespace ifeld

@@ -8,6 +8,7 @@
 #include "web/Schnittstelle.h"
 #include "regeln/Bedienung.h"
 #include "regeln/Eingabe.h"
+#include "web/TFelder.h"
 #include "web/TWebFeld.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,33 @@ TEST_F(Feld, AnEndedProgramTakesNoMoreRulesButShowsItsLastPicture) {
     ifeld_groesse(f, 50, 50, 50, 50);
     EXPECT_EQ(Bild(), vorher);
     EXPECT_NE(std::string(ifeld_beschreibung_feld(f)).find("1 Quelle"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// No call reaches the page's script while a rule runs, so a rule cannot be
+// called from inside another through the page; the fields refuse it all the
+// same, and keep a field freed meanwhile until its rule is done.
+TEST(TFelder, ARuleCalledFromInsideAnotherOfTheSameFieldDoesNotRunAndTheFieldStays) {
+    TFelder felder;
+    const std::int32_t a = felder.Neu(), b = felder.Neu();
+    int innen = 0;
+    const std::int32_t antwort = felder.Regel(a, [&](TWebFeld& aussen) {
+        EXPECT_EQ(felder.Regel(a, [&](TWebFeld&) { return ++innen; }), 0);
+        // Another field's rule runs.
+        EXPECT_EQ(felder.Regel(b, [&](TWebFeld&) { return 7; }), 7);
+        felder.Weg(a);
+        EXPECT_EQ(felder.Feld(a), &aussen);
+        return 3;
+    });
+    EXPECT_EQ(antwort, 3);
+    EXPECT_EQ(innen, 0);
+    // Free once the rule is done.
+    EXPECT_EQ(felder.Regel(a, [](TWebFeld&) { return 1; }), 1);
+    felder.Weg(a);
+    EXPECT_EQ(felder.Feld(a), nullptr);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's random user (zufall.mjs) against the program run natively:
-// ZUFALL_EREIGNISSE events (20000 by default) from seed ZUFALL_SAAT (by
-// default a new one each run, printed), a checkpoint every 250. A failure
+// ZUFALL_EREIGNISSE events (20000 by default) from seed ZUFALL_SAAT (one
+// fixed seed by default, so that a run fails only for a change; choose
+// others to search further), a checkpoint every 250. A failure
 // prints the seed and the shrunk sequence. And the harness itself: a
 // dropped movement planted in the page is found and shrunk to a few events.
 //
@@ -16,7 +17,7 @@ import * as z from './zufall.mjs';
 const Beschreibung = JSON.parse(execFileSync(process.env.BESCHREIBUNG, { encoding: 'utf8' }));
 const Nachspielen = process.env.NACHSPIELEN;
 const Anzahl = Number(process.env.ZUFALL_EREIGNISSE || 20000);
-const Saat = Number(process.env.ZUFALL_SAAT || Math.floor(Math.random() * 2 ** 31));
+const Saat = Number(process.env.ZUFALL_SAAT || 20261216);
 
 let browser;
 // ZUFALL_DPR: the browser's device pixel ratio, 1 by default.
