@@ -133,10 +133,14 @@ std::string BeschreibungJson() {
                                                                   t.Umschalt ? "true" : "false")(
                               "taste", Zahl(static_cast<int>(t.Taste)))
                               .Text());
+    // Fingers: how long a long press lasts (ms), how far a drag must go
+    // (CSS pixels).
+    TObjekt finger;
+    finger("langMs", Zahl(LangDruckMs))("schwelle", Zahl(ZiehSchwelle));
     TObjekt alles;
-    alles("tasten", "[" + tasten + "]")("auftrag", auftrag.Text())("befehle", befehle.Text())(
-        "scrollAktionen", scroll.Text())("menue", Menue())("lambda", lambda.Text())(
-        "tickMs", Zahl(TickMs))("scrBar", Rechteck(ScrBarLambdaEntwurf))(
+    alles("tasten", "[" + tasten + "]")("finger", finger.Text())("auftrag", auftrag.Text())(
+        "befehle", befehle.Text())("scrollAktionen", scroll.Text())("menue", Menue())(
+        "lambda", lambda.Text())("tickMs", Zahl(TickMs))("scrBar", Rechteck(ScrBarLambdaEntwurf))(
         "memo", Rechteck(MemoInfoEntwurf))("schrift", schrift.Text())("texte", texte.Text());
     return alles.Text();
 }

@@ -184,6 +184,43 @@ IFELD_EXPORT std::int32_t ifeld_taste(std::int32_t f, std::int32_t taste, std::i
     });
 }
 
+// A finger or pen by its id (Eingabe.h): down with the drag threshold in
+// device pixels, moved, up, taken back by the browser, held long; and
+// whether the long press's sign shows (1) or not (0).
+IFELD_EXPORT std::int32_t ifeld_finger_runter(std::int32_t f, std::int32_t id, std::int32_t x,
+                                              std::int32_t y, std::int32_t schwelle) {
+    return felder.Regel(f, [&](TWebFeld& w) {
+        return TWebFeld::Kodiert(FingerRunter(w.Zustand(), w.Flaeche(), id, Ort(x), Ort(y),
+                                              std::clamp<std::int32_t>(schwelle, 1, 1000)));
+    });
+}
+IFELD_EXPORT std::int32_t ifeld_finger_bewegung(std::int32_t f, std::int32_t id, std::int32_t x,
+                                                std::int32_t y) {
+    return felder.Regel(f, [&](TWebFeld& w) {
+        return TWebFeld::Kodiert(FingerBewegung(w.Zustand(), w.Flaeche(), id, Ort(x), Ort(y)));
+    });
+}
+IFELD_EXPORT std::int32_t ifeld_finger_hoch(std::int32_t f, std::int32_t id, std::int32_t x,
+                                            std::int32_t y) {
+    return felder.Regel(f, [&](TWebFeld& w) {
+        return TWebFeld::Kodiert(FingerHoch(w.Zustand(), w.Flaeche(), id, Ort(x), Ort(y)));
+    });
+}
+IFELD_EXPORT std::int32_t ifeld_finger_abbruch(std::int32_t f, std::int32_t id) {
+    return felder.Regel(f, [&](TWebFeld& w) {
+        return TWebFeld::Kodiert(FingerAbbruch(w.Zustand(), w.Flaeche(), id));
+    });
+}
+IFELD_EXPORT std::int32_t ifeld_finger_lang(std::int32_t f, std::int32_t id) {
+    return felder.Regel(f, [&](TWebFeld& w) {
+        return TWebFeld::Kodiert(FingerLang(w.Zustand(), w.Flaeche(), id));
+    });
+}
+IFELD_EXPORT std::int32_t ifeld_langdruck(std::int32_t f) {
+    TWebFeld* w = felder.Feld(f);
+    return w && LangdruckZeichen(w->Zustand()) ? 1 : 0;
+}
+
 // The keyboard pointer in device pixels of the field: x, then y; 0 for an
 // unknown handle.
 IFELD_EXPORT std::int32_t ifeld_tastaturzeiger_x(std::int32_t f) {

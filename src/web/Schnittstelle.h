@@ -30,6 +30,13 @@ const char* ifeld_beschreibung(std::int32_t f);
 std::int32_t ifeld_scrollziel(std::int32_t aktion, std::int32_t position, std::int32_t schieber);
 std::int32_t ifeld_memoklick(std::int32_t linksGedrueckt, std::int32_t knopf, std::int32_t drauf);
 std::int32_t ifeld_taste(std::int32_t f, std::int32_t taste, std::int32_t umschalt);
+std::int32_t ifeld_finger_runter(std::int32_t f, std::int32_t id, std::int32_t x, std::int32_t y,
+                                 std::int32_t schwelle);
+std::int32_t ifeld_finger_bewegung(std::int32_t f, std::int32_t id, std::int32_t x, std::int32_t y);
+std::int32_t ifeld_finger_hoch(std::int32_t f, std::int32_t id, std::int32_t x, std::int32_t y);
+std::int32_t ifeld_finger_abbruch(std::int32_t f, std::int32_t id);
+std::int32_t ifeld_finger_lang(std::int32_t f, std::int32_t id);
+std::int32_t ifeld_langdruck(std::int32_t f);
 std::int32_t ifeld_tastaturzeiger_x(std::int32_t f);
 std::int32_t ifeld_tastaturzeiger_y(std::int32_t f);
 const char* ifeld_beschreibung_feld(std::int32_t f);

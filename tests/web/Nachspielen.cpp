@@ -5,7 +5,8 @@
 // is the one the last "neu" made):
 //   neu | groesse B H AB AH | steuerelemente L T R B L T R B | aktivierung |
 //   tick | runter K X Y | bewegung X Y | hoch K X Y | befehl N | scroll P |
-//   taste T U | darstellen
+//   taste T U | finger_runter I X Y S | finger_bewegung I X Y |
+//   finger_hoch I X Y | finger_abbruch I | finger_lang I | darstellen
 // and "pruefpunkt", for which it prints one line: the hash of the field's
 // pixels as the page shows them (FNV-1a as tests/support/TSzene.h hashes a
 // canvas), a tab, and the field's text for a screen reader. Other calls the
@@ -71,6 +72,16 @@ int main() {
             ifeld_scroll(feld, a[0]);
         } else if (was == "taste" && genau(2)) {
             ifeld_taste(feld, a[0], a[1]);
+        } else if (was == "finger_runter" && genau(4)) {
+            ifeld_finger_runter(feld, a[0], a[1], a[2], a[3]);
+        } else if (was == "finger_bewegung" && genau(3)) {
+            ifeld_finger_bewegung(feld, a[0], a[1], a[2]);
+        } else if (was == "finger_hoch" && genau(3)) {
+            ifeld_finger_hoch(feld, a[0], a[1], a[2]);
+        } else if (was == "finger_abbruch" && genau(1)) {
+            ifeld_finger_abbruch(feld, a[0]);
+        } else if (was == "finger_lang" && genau(1)) {
+            ifeld_finger_lang(feld, a[0]);
         } else if (was == "darstellen" && genau(0)) {
             ifeld_darstellen(feld);
         } else if (was == "pruefpunkt" && genau(0)) {

@@ -16,7 +16,8 @@ const Aufrufe = {
   ifeld_groesse: 5, ifeld_steuerelemente: 9, ifeld_aktivierung: 1, ifeld_tick: 1, ifeld_runter: 4,
   ifeld_bewegung: 3, ifeld_hoch: 4, ifeld_befehl: 2, ifeld_scroll: 2, ifeld_darstellen: 1, ifeld_rechtecke: 1,
   ifeld_rgba: 1, ifeld_beschreibung: 1, ifeld_scrollziel: 3, ifeld_memoklick: 3, ifeld_taste: 3,
-  ifeld_tastaturzeiger_x: 1, ifeld_tastaturzeiger_y: 1, ifeld_beschreibung_feld: 1, ifeld_ansage: 1, ifeld_weg: 1,
+  ifeld_finger_runter: 5, ifeld_finger_bewegung: 4, ifeld_finger_hoch: 4, ifeld_finger_abbruch: 2, ifeld_finger_lang: 2,
+  ifeld_langdruck: 1, ifeld_tastaturzeiger_x: 1, ifeld_tastaturzeiger_y: 1, ifeld_beschreibung_feld: 1, ifeld_ansage: 1, ifeld_weg: 1,
 };
 
 test('every call takes bad values without a fault; the page\'s field goes on', async () => {

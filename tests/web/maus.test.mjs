@@ -69,6 +69,23 @@ test('the field has no context menu and the middle button deletes nothing', asyn
   await s.page.close();
 });
 
+test('a second button pressed and released while the left one holds the pointer beyond the field reaches the field', async () => {
+  const s = await h.seiteOeffnen(browser);
+  const text = () => s.page.evaluate(() => document.getElementById('feldtext').textContent);
+  // Left down on the field, then over the menu bar (device pixel row -19 of
+  // the field), the right button pressed and released there, the left
+  // released: a source where the left went down, a target where the right
+  // did.
+  await h.bewegen(s, 233, 300);
+  await h.druecken(s, 'links');
+  await h.bewegen(s, 540, -19);
+  await h.druecken(s, 'rechts');
+  await h.loslassen(s, 'rechts');
+  await h.loslassen(s, 'links');
+  assert.ok(await h.warten(async () => /^1 Quelle, 1 Ziel,/.test(await text())), await text());
+  await s.page.close();
+});
+
 test('one entry more than 100 shows the message; the animation goes on; Return, Escape and OK close it', async () => {
   const s = await h.seiteOeffnen(browser);
   for (let j = 0; j < 10; ++j)

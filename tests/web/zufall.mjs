@@ -74,7 +74,8 @@ export function nachspielenStarten(programm) {
 
 // The calls a user's input on the field decides; the rest the page's
 // surroundings decide.
-const Eingaben = new Set(['bewegung', 'runter', 'hoch', 'taste', 'befehl']);
+const Eingaben = new Set(['bewegung', 'runter', 'hoch', 'taste', 'befehl', 'finger_runter', 'finger_bewegung',
+  'finger_hoch', 'finger_abbruch', 'finger_lang']);
 
 const KnopfNummer = { links: 0, mitte: 1, rechts: 2 };
 const CdpKnopf = { links: 'left', mitte: 'middle', rechts: 'right' };
@@ -351,35 +352,39 @@ export class Nutzer {
     if (!this.frei(x, y) || !wege.every(([a, b]) => this.imFenster(a, b))) return false;
     if (!this.f) this.f = await h.finger(this.s);
     const f = this.f;
-    const erwartet = [];
-    const druck = (k) => erwartet.push(['bewegung', x, y], ['runter', k, x, y]);
+    // The page hands the program the browser's pointer id; the reference's
+    // finger is 1 (only its calls' order matters).
+    const schwelle = Math.round(this.b.finger.schwelle * this.z.dpr);
+    const erwartet = [['finger_runter', 1, x, y, schwelle]];
     await f.runter(0, x, y);
     if (art === 'tippen') {
       await f.hoch(0);
-      druck(0);
-      erwartet.push(['hoch', 0, x, y]);
+      erwartet.push(['finger_hoch', 1, x, y]);
     } else if (art === 'halten') {
       // Held until the page took it as a long press.
       const ab = this.seite.length;
-      await this.warten(() => this.seite.slice(ab).some((a) => a[0] === 'runter'), 3000);
-      druck(2);
-      erwartet.push(['hoch', 2, x, y]);
+      await this.warten(() => this.seite.slice(ab).some((a) => a[0] === 'finger_lang'), 3000);
+      erwartet.push(['finger_lang', 1]);
       await f.hoch(0);
+      erwartet.push(['finger_hoch', 1, x, y]);
     } else {
       const [, , , , zweiter, abbrechen] = e;
-      druck(0);
       for (const [i, [a, b]] of wege.entries()) {
         await f.bewegen(0, a, b);
-        erwartet.push(['bewegung', a, b]);
+        erwartet.push(['finger_bewegung', 1, a, b]);
         if (i === 0 && zweiter) {
           await f.runter(1, ...zweiter);
           await f.hoch(1);
         }
       }
       const [ex, ey] = wege.at(-1);
-      if (abbrechen && Chromium) await f.abbrechen();
-      else await f.hoch(0);
-      erwartet.push(['hoch', 0, ex, ey]);
+      if (abbrechen && Chromium) {
+        await f.abbrechen();
+        erwartet.push(['finger_abbruch', 1]);
+      } else {
+        await f.hoch(0);
+        erwartet.push(['finger_hoch', 1, ex, ey]);
+      }
     }
     // A long press's own calls came while it was held and went by; the
     // user's stand for them here.

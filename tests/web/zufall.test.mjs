@@ -74,7 +74,8 @@ test(`${Anzahl} random events leave the page's canvas and text as the native pro
     assert.fail(bericht(Saat, kurz, fehler));
   }
   // The user reached every kind of call the page makes.
-  for (const art of ['bewegung', 'runter', 'hoch', 'taste', 'befehl', 'scroll', 'tick', 'groesse', 'steuerelemente', 'aktivierung'])
+  for (const art of ['bewegung', 'runter', 'hoch', 'taste', 'befehl', 'scroll', 'tick', 'groesse', 'steuerelemente', 'aktivierung',
+    'finger_runter', 'finger_bewegung', 'finger_hoch', 'finger_lang'])
     assert.ok(arten.has(art), `no ${art} call in ${Anzahl} events`);
 });
 

@@ -66,6 +66,16 @@ function brueckeErwarten(weiter) {
       // keyboard pointer where it now is.
       taste: (taste, umschalt) => (schreiben('taste', taste, umschalt ? 1 : 0), Module._ifeld_taste(feld, taste, umschalt ? 1 : 0)),
       tastaturzeiger: () => [Module._ifeld_tastaturzeiger_x(feld), Module._ifeld_tastaturzeiger_y(feld)],
+      // A finger or pen by its pointer id (beschreibung.finger): down with
+      // the drag threshold in device pixels, moved, up, taken back, held
+      // long; and whether the long press's sign shows.
+      fingerRunter: (id, x, y, schwelle) =>
+        (schreiben('finger_runter', id, x, y, schwelle), Module._ifeld_finger_runter(feld, id, x, y, schwelle)),
+      fingerBewegung: (id, x, y) => (schreiben('finger_bewegung', id, x, y), Module._ifeld_finger_bewegung(feld, id, x, y)),
+      fingerHoch: (id, x, y) => (schreiben('finger_hoch', id, x, y), Module._ifeld_finger_hoch(feld, id, x, y)),
+      fingerAbbruch: (id) => (schreiben('finger_abbruch', id), Module._ifeld_finger_abbruch(feld, id)),
+      fingerLang: (id) => (schreiben('finger_lang', id), Module._ifeld_finger_lang(feld, id)),
+      langdruck: () => Module._ifeld_langdruck(feld) !== 0,
       // What a screen reader says of the field; and what changed since the
       // last call (empty for nothing): after events only, never per tick.
       feldText: () => UTF8ToString(Module._ifeld_beschreibung_feld(feld)),

@@ -104,6 +104,8 @@ function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
     // The centre of device pixel (x, y) of the field in CSS pixels of the
     // field.
     cssOrt: (x, y) => [(x + 0.5) / dpr, (y + 0.5) / dpr],
+    // A length in CSS pixels as whole device pixels.
+    geraetePixel: (v) => Math.round(v * dpr),
     // The device pixel of the field under a pointer event.
     punkt: (e) => [Math.floor((e.clientX - links) * dpr + Vorhalt), Math.floor((e.clientY - oben) * dpr + Vorhalt)],
     fadenkreuz(an) {

@@ -42,7 +42,7 @@ function seiteStarten(bruecke) {
     ausfuehren: bedienen,
     anfordern: () => uhr.anfordern(),
   });
-  const zeiger = zeigerAnlegen({ bruecke, feld, ausfuehren: bedienen });
+  const zeiger = zeigerAnlegen({ bruecke, feld, finger: b.finger, ausfuehren: bedienen });
   const tastatur = tastaturAnlegen({ bruecke, tasten: b.tasten, feld, ausfuehren: bedienen });
   const vorlesen = vorlesenAnlegen({ bruecke, leinwand: feld.leinwand, name: b.texte.feld });
   // The menu's entries of a state show which is in force: the pause is the

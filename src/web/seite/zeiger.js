@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pointers on the field: every press, move and release of the mouse goes
 // to the rules at its device pixel; the rules decide what it does. A finger
-// or a pen maps onto the same calls: a tap is a left click, a drag a left
-// drag from where it began, a long press a right click where it is held.
+// or a pen goes to the program's finger rules, which make a tap a left
+// click, a drag a left drag from where it began, a long press a right click
+// where it is held; the page keeps the long press's time and shows its
+// growing sign while the program says the contact waits.
 
-// feld is the field (feld.js); ausfuehren carries out what a rule asked.
-function zeigerAnlegen({ bruecke, feld, ausfuehren }) {
+// feld is the field (feld.js); finger the long press's time and the drag
+// threshold (beschreibung.finger); ausfuehren carries out what a rule asked.
+function zeigerAnlegen({ bruecke, feld, finger, ausfuehren }) {
   const leinwand = feld.leinwand;
   // The buttons bit of a button number.
   const Bit = [1, 4, 2, 8, 16];
-  // A hold this long (ms) without moving Schwelle CSS pixels is a long press.
-  const LangMs = 500, Schwelle = 10;
   const zeichen = document.getElementById('langdruck');
-  zeichen.style.animationDuration = LangMs + 'ms';
+  zeichen.style.animationDuration = finger.langMs + 'ms';
   // A press that closed a menu, with its moves and release: not the field's.
   let verschluckt = false;
-  // The one finger or pen on the field; others meanwhile are ignored.
-  // art: 'wartet' until it moves or is held long, then 'zieht' (a left drag
-  // under way) or 'gehalten' (the long press is done, the rest is ignored).
+  // The one finger or pen the program follows (its pointer id) and the
+  // long press's timer; others meanwhile are ignored.
   let kontakt = null;
 
   function runter(e, knopf) {
@@ -32,13 +32,6 @@ function zeigerAnlegen({ bruecke, feld, ausfuehren }) {
     ausfuehren(bruecke.hoch(knopf, ...feld.punkt(e)));
   }
 
-  // A press of a finger or pen where it touched: the finger arrived there,
-  // so the rules learn first what lies under it, as from a hovering mouse.
-  function druckAm(knopf, punkt) {
-    ausfuehren(bruecke.bewegung(...punkt));
-    ausfuehren(bruecke.runter(knopf, ...punkt));
-  }
-
   function zeichenZeigen(e) {
     const [l, o] = feld.cssUrsprung();
     zeichen.style.left = e.clientX - l + 'px';
@@ -47,52 +40,44 @@ function zeigerAnlegen({ bruecke, feld, ausfuehren }) {
     zeichen.hidden = false;
   }
 
-  function zeichenWeg() {
-    zeichen.hidden = true;
+  // The sign and the timer go once the program no longer waits.
+  function nachsehen() {
+    if (kontakt && !bruecke.langdruck()) {
+      clearTimeout(kontakt.uhr);
+      zeichen.hidden = true;
+    }
   }
 
   function kontaktEnde() {
     clearTimeout(kontakt.uhr);
     if (leinwand.hasPointerCapture(kontakt.id)) leinwand.releasePointerCapture(kontakt.id);
-    zeichenWeg();
+    zeichen.hidden = true;
     kontakt = null;
   }
 
   function kontaktRunter(e) {
     leinwand.setPointerCapture(e.pointerId);
-    const punkt = feld.punkt(e);
-    const k = { id: e.pointerId, x: e.clientX, y: e.clientY, punkt, letzter: punkt, art: 'wartet' };
+    const id = e.pointerId;
+    ausfuehren(bruecke.fingerRunter(id, ...feld.punkt(e), feld.geraetePixel(finger.schwelle)));
+    const k = { id };
     k.uhr = setTimeout(() => {
-      if (kontakt !== k || k.art !== 'wartet') return;
-      k.art = 'gehalten';
-      zeichenWeg();
-      druckAm(2, k.punkt);
-      ausfuehren(bruecke.hoch(2, ...k.punkt));
-    }, LangMs);
+      if (kontakt !== k) return;
+      ausfuehren(bruecke.fingerLang(id));
+      nachsehen();
+    }, finger.langMs);
     kontakt = k;
     zeichenZeigen(e);
   }
 
   function kontaktBewegung(e) {
-    const k = kontakt;
-    k.letzter = feld.punkt(e);
-    if (k.art === 'wartet' && Math.hypot(e.clientX - k.x, e.clientY - k.y) >= Schwelle) {
-      k.art = 'zieht';
-      clearTimeout(k.uhr);
-      zeichenWeg();
-      druckAm(0, k.punkt);
-    }
-    if (k.art === 'zieht') ausfuehren(bruecke.bewegung(...k.letzter));
+    ausfuehren(bruecke.fingerBewegung(kontakt.id, ...feld.punkt(e)));
+    nachsehen();
   }
 
   function kontaktHoch(e) {
-    const k = kontakt;
-    const p = feld.punkt(e);
+    const id = kontakt.id;
     kontaktEnde();
-    if (k.art === 'wartet') {
-      druckAm(0, k.punkt);
-      ausfuehren(bruecke.hoch(0, ...k.punkt));
-    } else if (k.art === 'zieht') ausfuehren(bruecke.hoch(0, ...p));
+    ausfuehren(bruecke.fingerHoch(id, ...feld.punkt(e)));
   }
 
   const istKontakt = (e) => kontakt !== null && e.pointerId === kontakt.id;
@@ -108,7 +93,7 @@ function zeigerAnlegen({ bruecke, feld, ausfuehren }) {
     }
     runter(e, e.button);
   });
-  leinwand.addEventListener('pointermove', (e) => {
+  function bewegt(e) {
     if (istKontakt(e)) {
       kontaktBewegung(e);
       return;
@@ -123,7 +108,13 @@ function zeigerAnlegen({ bruecke, feld, ausfuehren }) {
     }
     if (verschluckt && e.buttons) return;
     ausfuehren(bruecke.bewegung(...feld.punkt(e)));
-  });
+  }
+  leinwand.addEventListener('pointermove', bewegt);
+  // Firefox sends another button's press or release, while the left one
+  // holds the pointer for the field, to the element under the pointer.
+  window.addEventListener('pointermove', (e) => {
+    if (e.target !== leinwand && e.button >= 0 && leinwand.hasPointerCapture(e.pointerId)) bewegt(e);
+  }, true);
   leinwand.addEventListener('pointerup', (e) => {
     if (verschluckt) {
       if (e.buttons === 0) verschluckt = false;
@@ -132,12 +123,12 @@ function zeigerAnlegen({ bruecke, feld, ausfuehren }) {
     if (istKontakt(e)) kontaktHoch(e);
     else if (!fremd(e)) hoch(e, e.button);
   });
-  // A contact the browser takes back ends as a release where it last was.
+  // A contact the browser takes back: a drag ends where it last was.
   leinwand.addEventListener('pointercancel', (e) => {
     if (!istKontakt(e)) return;
-    const k = kontakt;
+    const id = kontakt.id;
     kontaktEnde();
-    if (k.art === 'zieht') ausfuehren(bruecke.hoch(0, ...k.letzter));
+    ausfuehren(bruecke.fingerAbbruch(id));
   });
   window.addEventListener('pointerup', (e) => {
     if (verschluckt && e.buttons === 0 && e.target !== leinwand) verschluckt = false;
