@@ -105,6 +105,15 @@ test('one entry more than 100 shows the message; the animation goes on; Return, 
     else await s.page.keyboard.press(schliessen);
     assert.ok(await h.warten(async () => !(await offen())), `${schliessen} closes it`);
   }
+  // A press that opens it and is still held: its button has the focus all
+  // the same, and Return closes it.
+  await h.bewegen(s, 820, 560);
+  await h.druecken(s);
+  assert.ok(await h.warten(offen), 'the message opens');
+  assert.ok(await h.warten(() => s.page.evaluate(() => document.activeElement.id === 'meldungok')), 'its button has the focus');
+  await s.page.keyboard.press('Enter');
+  assert.ok(await h.warten(async () => !(await offen())), 'Return closes it');
+  await h.loslassen(s);
   await new Promise((r) => setTimeout(r, 100));
   assert.equal(h.zaehlen(await h.feldPixel(s), 820, 560, 6, h.Rot), 0, 'nothing was placed');
   assert.deepEqual(s.fehler, []);

@@ -4,8 +4,8 @@
 // beyond the field, presses without a movement before them), taps, drags,
 // holds and cancels fingers, types the field's keys, chooses commands by
 // mouse and keyboard, works the scroll bar and the memo, closes the
-// message, ends and restarts the program, resizes the page and lets the
-// test's clock run. The device pixel ratio is the browser's, set at its
+// message, ends and restarts the program, resizes the page, hides it behind
+// another tab and shows it again, and lets the test's clock run. The device pixel ratio is the browser's, set at its
 // start: an emulated change in headless Chromium reaches a page by no event
 // (no resize, media query or resize observer), unlike a real one.
 //
@@ -300,8 +300,12 @@ export class Nutzer {
       return true;
     }
     case 'meldung': {
+      // Answered by Return, Escape or a click on its button.
       if (!z.meldung) return false;
-      await this.s.page.keyboard.press('Enter');
+      if (e[1] === 'klick') {
+        await this.s.page.click('#meldungok');
+        this.zeiger = null;
+      } else await this.s.page.keyboard.press(e[1] || 'Enter');
       await this.nachsehen([]);
       return true;
     }
@@ -314,6 +318,16 @@ export class Nutzer {
     }
     case 'zeit': {
       await h.schritt(this.s, e[1]);
+      await this.nachsehen([]);
+      return true;
+    }
+    case 'verstecken': {
+      // Another tab in front hides the page; back in front, it shows again.
+      if (this.gedrueckt.size) return false;
+      if (!this.andere) this.andere = await this.s.page.browser().newPage();
+      await this.andere.bringToFront();
+      await this.warten(() => true);
+      await this.s.page.bringToFront();
       await this.nachsehen([]);
       return true;
     }
@@ -393,6 +407,11 @@ export class Nutzer {
     return true;
   }
 
+  async schliessen() {
+    await this.andere?.close();
+    await this.s.page.close();
+  }
+
   // The page's canvas and text against the native replay's.
   async pruefen() {
     await h.schritt(this.s, 0);
@@ -425,7 +444,7 @@ export function menuePfad(b, nummer) {
 export function ereignisZiehen(r, u, orte) {
   const z = u.z;
   if (z.beendet) return r.zahl() < 0.5 ? ['neustart'] : ['zeit', r.ganz(0, 100)];
-  if (z.meldung) return r.zahl() < 0.5 ? ['meldung'] : ['zeit', r.ganz(0, 100)];
+  if (z.meldung) return r.zahl() < 0.5 ? ['meldung', r.wahl(['Enter', 'Escape', 'klick'])] : ['zeit', r.ganz(0, 100)];
   const B = Math.max(z.breite, 1), H = Math.max(z.hoehe, 1);
   const ort = () => {
     if (orte.length && r.zahl() < 0.5) {
@@ -493,7 +512,8 @@ export function ereignisZiehen(r, u, orte) {
   if (w < 81) return z.memo ? ['memo'] : ['taste', 'Escape', false];
   if (w < 85) return !z.scrbar ? ['befehl', 'Anhalten', 'maus'] : ['rollen', r.wahl(['ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End'])];
   if (w < 99.7) return ['zeit', r.wahl([0, 10, 10, 20, 30, 50, 100, 250])];
-  return ['groesse', r.ganz(420, 1000), r.ganz(330, 720)];
+  if (w < 99.85) return ['groesse', r.ganz(420, 1000), r.ganz(330, 720)];
+  return ['verstecken'];
 }
 
 // Plays the events on a fresh page beside a fresh native replay, with a
@@ -514,7 +534,7 @@ export async function lauf(browser, beschreibung, programm, ereignisse, { pruefA
     return null;
   } finally {
     n.beenden();
-    await u.s.page.close();
+    await u.schliessen();
   }
 }
 

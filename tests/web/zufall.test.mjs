@@ -48,7 +48,7 @@ async function ziehen(saat, anzahl, optionen = {}) {
     }
   } finally {
     n.beenden();
-    await u.s.page.close();
+    await u.schliessen();
   }
   return { ereignisse, fehler, gespielt, uebersprungen, seite: u.seite };
 }

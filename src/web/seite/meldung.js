@@ -27,6 +27,12 @@ function meldungAnlegen({ texte, fokusZurueck }) {
       if (dialog.open) return;
       dialog.showModal();
       knopf.focus();
+      // A press that opened it may still take the focus with its default
+      // action, now that the field under it is inert: the button takes it
+      // back once that press is handled.
+      setTimeout(() => {
+        if (dialog.open && !dialog.contains(document.activeElement)) knopf.focus();
+      });
     },
     schliessen() {
       if (dialog.open) dialog.close();
