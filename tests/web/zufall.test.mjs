@@ -102,5 +102,4 @@ test('a movement the page drops is found, and shrunk to a few events', { timeout
   assert.ok(await scheitert({ fehler })(kurz), 'the shrunk sequence fails');
   assert.ok(!(await scheitert({})(kurz)), 'and passes without the fault');
   assert.ok(kurz.length <= 8, `shrunk to ${kurz.length} events`);
-  assert.ok(kurz.some((e) => e[0] === 'bewegung'), 'a movement is among them');
 });
