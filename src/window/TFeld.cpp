@@ -8,9 +8,12 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointingDevice>
+#include <QTouchEvent>
 #include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -30,6 +33,7 @@ TFeld::TFeld(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);                // movements without a button held
     setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus); // the keyboard works the field too
+    setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
 TFeld::~TFeld() = default;
@@ -107,10 +111,11 @@ void TFeld::Praesentieren() {
     if (schaden.empty()) return;
     const QPoint u = Ursprung();
     std::vector<ifeld::TRect> frei;
-    if (ueberlagerung_ && ueberlagerung_->isVisible()) {
-        const QRect g = ueberlagerung_->geometry();
-        frei.push_back(InCanvas(g));
-        const ifeld::TRect& f = frei.front();
+    for (QWidget* w : ueberlagerungen_) {
+        if (!w->isVisible()) continue;
+        const QRect g = w->geometry();
+        const ifeld::TRect f = InCanvas(g);
+        frei.push_back(f);
         for (const ifeld::TRect& r : schaden)
             if (r.Left < f.Right && f.Left < r.Right && r.Top < f.Bottom && f.Top < r.Bottom) {
                 update(g);
@@ -184,14 +189,13 @@ void TFeld::resizeEvent(QResizeEvent*) {
     BildAnpassen();
 }
 
-QPoint TFeld::Geraetepunkt(const QMouseEvent* e) const {
+QPoint TFeld::Geraetepunkt(QPointF lokal, QPointF szene) const {
     // Qt hands a widget its position rounded to whole logical pixels; the
     // position in the window (scenePosition) keeps what the platform reported,
     // such as a Wayland compositor's half pixels at scale 2. Synthetic events
     // carry the widget's position there too, which the check below tells.
     const QPointF versatz(mapTo(window(), QPoint(0, 0)));
-    QPointF lokal = e->position();
-    const QPointF genau = e->scenePosition() - versatz;
+    const QPointF genau = szene - versatz;
     if (std::abs(genau.x() - lokal.x()) < 1 && std::abs(genau.y() - lokal.y()) < 1) lokal = genau;
     // The pointer's position in the window, in device pixels; a whole device
     // position comes back from Qt's division by the ratio within rounding.
@@ -203,8 +207,59 @@ QPoint TFeld::Geraetepunkt(const QMouseEvent* e) const {
             static_cast<int>(std::floor(p.y() + toleranz)) - u.y()};
 }
 
+bool TFeld::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: {
+        auto* t = static_cast<QTouchEvent*>(e);
+        // A touchpad's points lie on the pad, not on the field; its mouse
+        // comes as the mouse.
+        if (t->device() && t->device()->type() == QInputDevice::DeviceType::TouchPad) break;
+        Beruehrung(t);
+        // Accepted, each of them: Qt makes mouse events of a touch nobody
+        // took.
+        e->accept();
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::event(e);
+}
+
+void TFeld::Beruehrung(QTouchEvent* e) {
+    if (e->type() == QEvent::TouchCancel) {
+        const std::vector<int> weg = std::exchange(finger_, {});
+        for (const int id : weg)
+            emit FingerAbgebrochen(id);
+        return;
+    }
+    for (const QEventPoint& punkt : e->points()) {
+        const int id = punkt.id();
+        const QPoint p = Geraetepunkt(punkt.position(), punkt.scenePosition());
+        switch (punkt.state()) {
+        case QEventPoint::Pressed:
+            std::erase(finger_, id); // once, should its release have been lost
+            finger_.push_back(id);
+            emit FingerGedrueckt(id, p.x(), p.y());
+            break;
+        case QEventPoint::Updated:
+            emit FingerBewegt(id, p.x(), p.y());
+            break;
+        case QEventPoint::Released:
+            std::erase(finger_, id);
+            emit FingerLosgelassen(id, p.x(), p.y());
+            break;
+        default: // stationary
+            break;
+        }
+    }
+}
+
 void TFeld::mousePressEvent(QMouseEvent* e) {
-    const QPoint p = Geraetepunkt(e);
+    const QPoint p = Geraetepunkt(e->position(), e->scenePosition());
     emit Gedrueckt(e->button(), p.x(), p.y());
 }
 
@@ -214,12 +269,12 @@ void TFeld::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void TFeld::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint p = Geraetepunkt(e);
+    const QPoint p = Geraetepunkt(e->position(), e->scenePosition());
     emit Bewegt(p.x(), p.y());
 }
 
 void TFeld::mouseReleaseEvent(QMouseEvent* e) {
-    const QPoint p = Geraetepunkt(e);
+    const QPoint p = Geraetepunkt(e->position(), e->scenePosition());
     emit Losgelassen(e->button(), p.x(), p.y());
 }
 

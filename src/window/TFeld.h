@@ -2,17 +2,19 @@
 #pragma once
 // The field: the window's client area under the menu bar. It shows the core
 // canvas one canvas pixel per device pixel, at every scale factor, and passes
-// the mouse on, in the same device pixels. Its paint handler only copies the
-// damaged part of the canvas image to the screen.
+// the mouse and the touch points on, in the same device pixels. Its paint
+// handler only copies the damaged part of the canvas image to the screen.
 
 #include "raster/TCanvas.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QWidget>
 
 #include <memory>
 #include <vector>
 
+class QTouchEvent;
 class TXcbAusgabe;
 
 class TFeld : public QWidget {
@@ -29,10 +31,11 @@ public:
     // Brings the canvas's damage since the last call to the screen: at once,
     // straight to the X server where it can, else scheduled as a repaint.
     void Praesentieren();
-    // A widget over the field (the keyboard pointer's mark): while it shows,
-    // what lies beneath it reaches the screen through Qt, which draws the
-    // widget over it, never straight from the canvas.
-    void Ueberlagerung(QWidget* w) { ueberlagerung_ = w; }
+    // Adds a widget over the field (the keyboard pointer's mark, the long
+    // press's sign): while one shows, what lies beneath it reaches the
+    // screen through Qt, which draws the widget over it, never straight from
+    // the canvas.
+    void Ueberlagerung(QWidget* w) { ueberlagerungen_.push_back(w); }
     // The rectangle of a child widget in canvas (device) pixels.
     ifeld::TRect InCanvas(const QRect& logisch) const;
     // The device pixel of the window where the canvas's top left pixel lies.
@@ -46,11 +49,21 @@ signals:
     void Gedrueckt(Qt::MouseButton knopf, int x, int y);
     void Bewegt(int x, int y);
     void Losgelassen(Qt::MouseButton knopf, int x, int y);
+    // A touch point (a finger, or a pen that Qt reports as touch) by its id,
+    // in the same device pixels. A touch screen's touches on the field are
+    // the field's alone: Qt makes no mouse events of them. A touchpad's are
+    // left to Qt.
+    void FingerGedrueckt(int id, int x, int y);
+    void FingerBewegt(int id, int x, int y);
+    void FingerLosgelassen(int id, int x, int y);
+    // The system took the touch point back.
+    void FingerAbgebrochen(int id);
     // A key on the field, by its name on the page (KeyboardEvent.key), with
     // Shift held or not.
     void Taste(const QString& name, bool umschalt);
 
 protected:
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -63,7 +76,10 @@ protected:
 private:
     // The device pixel of the window nearest to the field's logical point.
     QPoint Geraet(QPoint logisch) const;
-    QPoint Geraetepunkt(const QMouseEvent* e) const;
+    // The device pixel of the field under a pointer at lokal (the event's
+    // position) and szene (its position in the window).
+    QPoint Geraetepunkt(QPointF lokal, QPointF szene) const;
+    void Beruehrung(QTouchEvent* e);
     void BildAnpassen();
     void BildNeu(); // bild_ over the canvas's pixels where they are now
     // The direct way to an X server's window, once the window is shown; null
@@ -77,5 +93,7 @@ private:
     ifeld::TCanvas canvas_;
     QImage bild_; // a view of canvas_'s pixels, no copy
     std::vector<QRect> rechtecke_;
-    QWidget* ueberlagerung_ = nullptr;
+    std::vector<QWidget*> ueberlagerungen_;
+    // The touch points down on the field: a cancel names none.
+    std::vector<int> finger_;
 };

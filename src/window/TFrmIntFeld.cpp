@@ -5,6 +5,7 @@
 #include "regeln/Eingabe.h"
 #include "regeln/Texte.h"
 #include "window/TFeld.h"
+#include "window/TLangdruckZeichen.h"
 #include "window/TTastaturmarke.h"
 #include "window/x11/TFensterverwaltung.h"
 
@@ -61,6 +62,13 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
     Feld->setAccessibleName(Text(FeldName));
     Marke = new TTastaturmarke(Feld);
     Feld->Ueberlagerung(Marke);
+    Langdruck = new TLangdruckZeichen(Feld);
+    Feld->Ueberlagerung(Langdruck);
+    langdruckUhr_ = new QTimer(this);
+    langdruckUhr_->setSingleShot(true);
+    langdruckUhr_->setInterval(LangDruckMs);
+    langdruckUhr_->setTimerType(Qt::PreciseTimer); // never before it is due
+    connect(langdruckUhr_, &QTimer::timeout, this, &TFrmIntFeld::FingerLang);
     setCentralWidget(Feld);
     setGeometry(408, 312, 559, 480); // the bounds when not maximized
 
@@ -156,6 +164,10 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
     connect(Feld, &TFeld::Gedrueckt, this, &TFrmIntFeld::FormMouseDown);
     connect(Feld, &TFeld::Bewegt, this, &TFrmIntFeld::FormMouseMove);
     connect(Feld, &TFeld::Losgelassen, this, &TFrmIntFeld::FormMouseUp);
+    connect(Feld, &TFeld::FingerGedrueckt, this, &TFrmIntFeld::FeldFingerRunter);
+    connect(Feld, &TFeld::FingerBewegt, this, &TFrmIntFeld::FeldFingerBewegung);
+    connect(Feld, &TFeld::FingerLosgelassen, this, &TFrmIntFeld::FeldFingerHoch);
+    connect(Feld, &TFeld::FingerAbgebrochen, this, &TFrmIntFeld::FeldFingerAbbruch);
 }
 
 TFrmIntFeld::~TFrmIntFeld() = default;
@@ -360,6 +372,53 @@ void TFrmIntFeld::FormMouseDown(Qt::MouseButton Button, int X, int Y) {
 void TFrmIntFeld::FormMouseUp(Qt::MouseButton Button, int X, int Y) {
     const TUeberblick vorher = Ueberblick(*zustand_);
     Ausfuehren(ifeld::FormMouseUp(*zustand_, *this, Knopf(Button), X, Y), vorher);
+}
+
+void TFrmIntFeld::FeldFingerRunter(int id, int x, int y) {
+    tastatur_ = false;
+    const TUeberblick vorher = Ueberblick(*zustand_);
+    const bool war = FingerIstKontakt(*zustand_, id);
+    // The threshold in logical pixels, in the field's device pixels.
+    const auto schwelle =
+        static_cast<std::int32_t>(std::lround(ZiehSchwelle * Feld->devicePixelRatioF()));
+    const TAuftrag a = ifeld::FingerRunter(*zustand_, *this, id, x, y, schwelle);
+    if (!war && FingerIstKontakt(*zustand_, id)) {
+        langdruckId_ = id;
+        langdruckUhr_->start();
+    }
+    FingerAusfuehren(a, vorher);
+}
+
+void TFrmIntFeld::FeldFingerBewegung(int id, int x, int y) {
+    const TUeberblick vorher = Ueberblick(*zustand_);
+    FingerAusfuehren(FingerBewegung(*zustand_, *this, id, x, y), vorher);
+}
+
+void TFrmIntFeld::FeldFingerHoch(int id, int x, int y) {
+    const TUeberblick vorher = Ueberblick(*zustand_);
+    FingerAusfuehren(FingerHoch(*zustand_, *this, id, x, y), vorher);
+}
+
+void TFrmIntFeld::FeldFingerAbbruch(int id) {
+    const TUeberblick vorher = Ueberblick(*zustand_);
+    FingerAusfuehren(FingerAbbruch(*zustand_, *this, id), vorher);
+}
+
+void TFrmIntFeld::FingerLang() {
+    const TUeberblick vorher = Ueberblick(*zustand_);
+    FingerAusfuehren(ifeld::FingerLang(*zustand_, *this, langdruckId_), vorher);
+}
+
+void TFrmIntFeld::FingerAusfuehren(const TAuftrag& a, const TUeberblick& vorher) {
+    // First: what the rule asked may open the message and wait in it, with
+    // no sign left showing meanwhile.
+    if (const auto ort = LangdruckZeichen(*zustand_)) {
+        if (Langdruck->isHidden()) Langdruck->Zeigen(Feld->Logisch(ort->X, ort->Y));
+    } else {
+        langdruckUhr_->stop();
+        Langdruck->hide();
+    }
+    Ausfuehren(a, vorher);
 }
 
 void TFrmIntFeld::Kapazitaetsmeldung() {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one window: the field with its picture, the menu, the
-// animation timer, the wavelength scroll bar, the help memo, and the mouse
-// handling that places, drags and deletes entries.
+// animation timer, the wavelength scroll bar, the help memo, and the mouse,
+// touch and key handling that places, drags and deletes entries.
 
 #include "regeln/Bedienung.h"
 #include "regeln/Regeln.h"
@@ -22,6 +22,7 @@ class QPlainTextEdit;
 class QScrollBar;
 class QTimer;
 class TFeld;
+class TLangdruckZeichen;
 class TTastaturmarke;
 
 // The program's state lives in the rules' value (Zustand()); the window
@@ -50,6 +51,8 @@ public:
     TFeld* Feld;
     // The keyboard pointer's mark over the field.
     TTastaturmarke* Marke;
+    // The sign of a finger held on the field, while its long press is due.
+    TLangdruckZeichen* Langdruck;
 
     // The program's state: the model, the mouse interaction, the controls.
     ifeld::TZustand& Zustand() { return *zustand_; }
@@ -77,6 +80,12 @@ public slots:
     void Befehl(ifeld::TBefehl b);
     // A key on the field (TFeld::Taste).
     void FeldTaste(const QString& name, bool umschalt);
+    // A touch point on the field (TFeld::FingerGedrueckt and the rest), to
+    // the finger rules.
+    void FeldFingerRunter(int id, int x, int y);
+    void FeldFingerBewegung(int id, int x, int y);
+    void FeldFingerHoch(int id, int x, int y);
+    void FeldFingerAbbruch(int id);
 
 protected:
     bool event(QEvent* e) override;
@@ -99,6 +108,10 @@ private:
     // The field's accessible description, the mark's place.
     void Vorlesen(const ifeld::TUeberblick& vorher);
     void Kapazitaetsmeldung();
+    // Carries out what a finger rule asked, the long press's sign and its
+    // timer following the contact that waits.
+    void FingerAusfuehren(const ifeld::TAuftrag& a, const ifeld::TUeberblick& vorher);
+    void FingerLang();
 
     std::unique_ptr<ifeld::TZustand> zustand_;
     std::array<QAction*, ifeld::Befehle.size()> aktionen_{};
@@ -106,6 +119,10 @@ private:
     bool memoGedrueckt_ = false;
     // The keyboard works the field: its pointer's mark shows.
     bool tastatur_ = false;
+    // Runs from when a contact touches for LangDruckMs, while its sign
+    // shows; then the contact langdruckId_ has been held long.
+    QTimer* langdruckUhr_ = nullptr;
+    int langdruckId_ = 0;
     // Made at the first full table and shown again each time: every new box
     // loads its button's icon anew, and Qt keeps each such icon's pixmaps in
     // its pixmap cache, which a long lesson would fill.

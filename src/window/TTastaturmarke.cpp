@@ -20,5 +20,5 @@ void TTastaturmarke::Setzen(QPoint p) {
 }
 
 void TTastaturmarke::paintEvent(QPaintEvent*) {
-    QPainter(this).fillRect(rect(), QColor(0x0b, 0x3d, 0x91));
+    QPainter(this).fillRect(rect(), QColor::fromRgb(Farbe));
 }

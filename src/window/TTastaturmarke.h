@@ -8,6 +8,7 @@
 // the entries' red and green. It shows while the field has the keyboard's
 // focus and tells that focus too.
 
+#include <QRgb>
 #include <QWidget>
 
 class TTastaturmarke : public QWidget {
@@ -21,6 +22,7 @@ public:
 
     static constexpr int Groesse = 21; // logical pixels across
     static constexpr int Dicke = 3;
+    static constexpr QRgb Farbe = 0xff0b3d91; // the long press's sign's too
 
 protected:
     void paintEvent(QPaintEvent* e) override;
