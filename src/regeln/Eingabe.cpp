@@ -20,6 +20,19 @@ TAuftrag Druck(TZustand& z, TZeichenFlaeche& Form, TMouseButton Button, std::int
     return a;
 }
 
+namespace {
+
+// A press where a finger or the keyboard's pointer has arrived: the rules
+// learn first what lies there now, also an entry placed there a moment
+// before, as from a hovering mouse that came there.
+TAuftrag DruckAngekommen(TZustand& z, TZeichenFlaeche& Form, TMouseButton Button, TOrt p) {
+    TAuftrag a = Bewegung(z, Form, p.X, p.Y);
+    a += FormMouseDown(z, Form, Button, p.X, p.Y);
+    return a;
+}
+
+} // namespace
+
 TAuftrag FingerRunter(TZustand& z, TZeichenFlaeche&, std::int32_t Id, std::int32_t X,
                       std::int32_t Y, std::int32_t Schwelle) {
     if (z.Kontakt.Art != kaKeiner) return {};
@@ -37,11 +50,8 @@ TAuftrag FingerBewegung(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id, std
         // Compared in 64 bits: positions come from outside.
         const std::int64_t dx = std::int64_t{X} - k.Start.X, dy = std::int64_t{Y} - k.Start.Y;
         if (dx * dx + dy * dy < std::int64_t{k.Schwelle} * k.Schwelle) return a;
-        // The finger arrived where it touched: the rules learn first what
-        // lies there, as from a hovering mouse.
         k.Art = kaZieht;
-        a += Bewegung(z, Form, k.Start.X, k.Start.Y);
-        a += FormMouseDown(z, Form, mbLeft, k.Start.X, k.Start.Y);
+        a += DruckAngekommen(z, Form, mbLeft, k.Start);
     }
     if (k.Art == kaZieht) a += Bewegung(z, Form, X, Y);
     return a;
@@ -54,8 +64,7 @@ TAuftrag FingerHoch(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id, std::in
     if (k.Art == kaKeiner || k.Id != Id) return a;
     z.Kontakt = {};
     if (k.Art == kaWartet) {
-        a += Bewegung(z, Form, k.Start.X, k.Start.Y);
-        a += FormMouseDown(z, Form, mbLeft, k.Start.X, k.Start.Y);
+        a += DruckAngekommen(z, Form, mbLeft, k.Start);
         a += FormMouseUp(z, Form, mbLeft, k.Start.X, k.Start.Y);
     } else if (k.Art == kaZieht) {
         a += FormMouseUp(z, Form, mbLeft, X, Y);
@@ -76,8 +85,7 @@ TAuftrag FingerLang(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id) {
     TAuftrag a;
     if (k.Art != kaWartet || k.Id != Id) return a;
     k.Art = kaGehalten;
-    a += Bewegung(z, Form, k.Start.X, k.Start.Y);
-    a += FormMouseDown(z, Form, mbRight, k.Start.X, k.Start.Y);
+    a += DruckAngekommen(z, Form, mbRight, k.Start);
     a += FormMouseUp(z, Form, mbRight, k.Start.X, k.Start.Y);
     return a;
 }
@@ -137,12 +145,7 @@ TAuftrag Taste(TZustand& z, TZeichenFlaeche& Form, TTaste t, bool Umschalt) {
         z.Tastaturzeiger = p;
         a += Bewegung(z, Form, p.X, p.Y);
     };
-    // The keyboard's pointer marks what lies under it now before each press,
-    // also an entry placed there by the key before.
-    const auto druck = [&](TMouseButton b) {
-        a += Bewegung(z, Form, p.X, p.Y);
-        a += FormMouseDown(z, Form, b, p.X, p.Y);
-    };
+    const auto druck = [&](TMouseButton b) { a += DruckAngekommen(z, Form, b, p); };
     const auto klick = [&](TMouseButton b) {
         druck(b);
         a += FormMouseUp(z, Form, b, p.X, p.Y);

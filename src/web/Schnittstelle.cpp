@@ -68,7 +68,7 @@ IFELD_EXPORT void ifeld_groesse(std::int32_t f, std::int32_t breite, std::int32_
                                 std::int32_t aussenBreite, std::int32_t aussenHoehe) {
     felder.Regel(f, [&](TWebFeld& w) {
         w.Groesse(breite, hoehe, aussenBreite, aussenHoehe);
-        return 0;
+        return TAuftrag{};
     });
 }
 
@@ -78,38 +78,35 @@ IFELD_EXPORT void ifeld_steuerelemente(std::int32_t f, std::int32_t sl, std::int
     felder.Regel(f, [&](TWebFeld& w) {
         SteuerelementeAnordnen(w.Zustand(), w.Flaeche(), Kanten(sl, st, sr, sb),
                                Kanten(ml, mt, mr, mb));
-        return 0;
+        return TAuftrag{};
     });
 }
 
 IFELD_EXPORT std::int32_t ifeld_aktivierung(std::int32_t f) {
-    return felder.Regel(f, [](TWebFeld& w) { return TWebFeld::Kodiert(Aktivierung(w.Zustand())); });
+    return felder.Regel(f, [](TWebFeld& w) { return Aktivierung(w.Zustand()); });
 }
 
 IFELD_EXPORT std::int32_t ifeld_tick(std::int32_t f) {
-    return felder.Regel(f, [](TWebFeld& w) {
-        return TWebFeld::Kodiert(TimerAlfaZaehlerTimer(w.Zustand(), w.Flaeche()));
-    });
+    return felder.Regel(
+        f, [](TWebFeld& w) { return TimerAlfaZaehlerTimer(w.Zustand(), w.Flaeche()); });
 }
 
 IFELD_EXPORT std::int32_t ifeld_runter(std::int32_t f, std::int32_t knopf, std::int32_t x,
                                        std::int32_t y) {
     return felder.Regel(f, [&](TWebFeld& w) {
-        return TWebFeld::Kodiert(Druck(w.Zustand(), w.Flaeche(), Knopf(knopf), Ort(x), Ort(y)));
+        return Druck(w.Zustand(), w.Flaeche(), Knopf(knopf), Ort(x), Ort(y));
     });
 }
 
 IFELD_EXPORT std::int32_t ifeld_bewegung(std::int32_t f, std::int32_t x, std::int32_t y) {
-    return felder.Regel(f, [&](TWebFeld& w) {
-        return TWebFeld::Kodiert(Bewegung(w.Zustand(), w.Flaeche(), Ort(x), Ort(y)));
-    });
+    return felder.Regel(
+        f, [&](TWebFeld& w) { return Bewegung(w.Zustand(), w.Flaeche(), Ort(x), Ort(y)); });
 }
 
 IFELD_EXPORT std::int32_t ifeld_hoch(std::int32_t f, std::int32_t knopf, std::int32_t x,
                                      std::int32_t y) {
     return felder.Regel(f, [&](TWebFeld& w) {
-        return TWebFeld::Kodiert(
-            FormMouseUp(w.Zustand(), w.Flaeche(), Knopf(knopf), Ort(x), Ort(y)));
+        return FormMouseUp(w.Zustand(), w.Flaeche(), Knopf(knopf), Ort(x), Ort(y));
     });
 }
 
@@ -117,16 +114,13 @@ IFELD_EXPORT std::int32_t ifeld_hoch(std::int32_t f, std::int32_t knopf, std::in
 IFELD_EXPORT std::int32_t ifeld_befehl(std::int32_t f, std::int32_t befehl) {
     const auto b = BefehlAusNummer(befehl);
     if (!b) return 0;
-    return felder.Regel(f, [&](TWebFeld& w) {
-        return TWebFeld::Kodiert(Ausfuehren(w.Zustand(), w.Flaeche(), *b));
-    });
+    return felder.Regel(f, [&](TWebFeld& w) { return Ausfuehren(w.Zustand(), w.Flaeche(), *b); });
 }
 
 // Every notification of the scroll bar, with its position after it.
 IFELD_EXPORT std::int32_t ifeld_scroll(std::int32_t f, std::int32_t position) {
-    return felder.Regel(f, [&](TWebFeld& w) {
-        return TWebFeld::Kodiert(ScrBarLambdaScroll(w.Zustand(), w.Flaeche(), position));
-    });
+    return felder.Regel(
+        f, [&](TWebFeld& w) { return ScrBarLambdaScroll(w.Zustand(), w.Flaeche(), position); });
 }
 
 // The number of rectangles to put; ifeld_rechtecke holds them as left, top,
@@ -179,8 +173,7 @@ IFELD_EXPORT std::int32_t ifeld_memoklick(std::int32_t linksGedrueckt, std::int3
 IFELD_EXPORT std::int32_t ifeld_taste(std::int32_t f, std::int32_t taste, std::int32_t umschalt) {
     if (taste < 0 || taste > static_cast<std::int32_t>(tkEntfernen)) return 0;
     return felder.Regel(f, [&](TWebFeld& w) {
-        return TWebFeld::Kodiert(
-            Taste(w.Zustand(), w.Flaeche(), static_cast<TTaste>(taste), umschalt != 0));
+        return Taste(w.Zustand(), w.Flaeche(), static_cast<TTaste>(taste), umschalt != 0);
     });
 }
 
@@ -190,31 +183,27 @@ IFELD_EXPORT std::int32_t ifeld_taste(std::int32_t f, std::int32_t taste, std::i
 IFELD_EXPORT std::int32_t ifeld_finger_runter(std::int32_t f, std::int32_t id, std::int32_t x,
                                               std::int32_t y, std::int32_t schwelle) {
     return felder.Regel(f, [&](TWebFeld& w) {
-        return TWebFeld::Kodiert(FingerRunter(w.Zustand(), w.Flaeche(), id, Ort(x), Ort(y),
-                                              std::clamp<std::int32_t>(schwelle, 1, 1000)));
+        return FingerRunter(w.Zustand(), w.Flaeche(), id, Ort(x), Ort(y),
+                            std::clamp<std::int32_t>(schwelle, 1, 1000));
     });
 }
 IFELD_EXPORT std::int32_t ifeld_finger_bewegung(std::int32_t f, std::int32_t id, std::int32_t x,
                                                 std::int32_t y) {
     return felder.Regel(f, [&](TWebFeld& w) {
-        return TWebFeld::Kodiert(FingerBewegung(w.Zustand(), w.Flaeche(), id, Ort(x), Ort(y)));
+        return FingerBewegung(w.Zustand(), w.Flaeche(), id, Ort(x), Ort(y));
     });
 }
 IFELD_EXPORT std::int32_t ifeld_finger_hoch(std::int32_t f, std::int32_t id, std::int32_t x,
                                             std::int32_t y) {
-    return felder.Regel(f, [&](TWebFeld& w) {
-        return TWebFeld::Kodiert(FingerHoch(w.Zustand(), w.Flaeche(), id, Ort(x), Ort(y)));
-    });
+    return felder.Regel(
+        f, [&](TWebFeld& w) { return FingerHoch(w.Zustand(), w.Flaeche(), id, Ort(x), Ort(y)); });
 }
 IFELD_EXPORT std::int32_t ifeld_finger_abbruch(std::int32_t f, std::int32_t id) {
-    return felder.Regel(f, [&](TWebFeld& w) {
-        return TWebFeld::Kodiert(FingerAbbruch(w.Zustand(), w.Flaeche(), id));
-    });
+    return felder.Regel(f,
+                        [&](TWebFeld& w) { return FingerAbbruch(w.Zustand(), w.Flaeche(), id); });
 }
 IFELD_EXPORT std::int32_t ifeld_finger_lang(std::int32_t f, std::int32_t id) {
-    return felder.Regel(f, [&](TWebFeld& w) {
-        return TWebFeld::Kodiert(FingerLang(w.Zustand(), w.Flaeche(), id));
-    });
+    return felder.Regel(f, [&](TWebFeld& w) { return FingerLang(w.Zustand(), w.Flaeche(), id); });
 }
 IFELD_EXPORT std::int32_t ifeld_langdruck(std::int32_t f) {
     TWebFeld* w = felder.Feld(f);

@@ -23,9 +23,9 @@ public:
     TWebFeld* Feld(std::int32_t h);
 
     // Runs a rule on the field of handle h, as rule(field) returning what it
-    // asked (TWebFeld::Kodiert); 0 and no call when the handle is unknown,
-    // its program ended or a rule of it runs. A rule's answer that closes
-    // the program ends it.
+    // asked; that as TWebFeld::Kodiert, or 0 and no call when the handle is
+    // unknown, its program ended or a rule of it runs. A rule's answer that
+    // closes the program ends it.
     template <typename F> std::int32_t Regel(std::int32_t h, F&& rule);
 
 private:
@@ -45,8 +45,8 @@ template <typename F> std::int32_t TFelder::Regel(std::int32_t h, F&& rule) {
     // move, and no rule reaches Weg.
     TEintrag& e = it->second;
     e.Laeuft = true;
-    const std::int32_t antwort = rule(*e.Feld);
+    const ifeld::TAuftrag antwort = rule(*e.Feld);
     e.Laeuft = false;
-    if (antwort & abSchliessen) e.Beendet = true;
-    return antwort;
+    if (antwort.Schliessen) e.Beendet = true;
+    return TWebFeld::Kodiert(antwort);
 }

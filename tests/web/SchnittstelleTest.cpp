@@ -233,19 +233,26 @@ namespace {
 TEST(TFelder, ARuleCalledFromInsideAnotherOfTheSameFieldDoesNotRunAndTheFieldStays) {
     TFelder felder;
     const std::int32_t a = felder.Neu(), b = felder.Neu();
+    TAuftrag zeigen;
+    zeigen.Praesentieren = true;
     int innen = 0;
     const std::int32_t antwort = felder.Regel(a, [&](TWebFeld& aussen) {
-        EXPECT_EQ(felder.Regel(a, [&](TWebFeld&) { return ++innen; }), 0);
+        EXPECT_EQ(felder.Regel(a,
+                               [&](TWebFeld&) {
+                                   ++innen;
+                                   return zeigen;
+                               }),
+                  0);
         // Another field's rule runs.
-        EXPECT_EQ(felder.Regel(b, [&](TWebFeld&) { return 7; }), 7);
+        EXPECT_EQ(felder.Regel(b, [&](TWebFeld&) { return zeigen; }), abPraesentieren);
         felder.Weg(a);
         EXPECT_EQ(felder.Feld(a), &aussen);
-        return 3;
+        return zeigen;
     });
-    EXPECT_EQ(antwort, 3);
+    EXPECT_EQ(antwort, abPraesentieren);
     EXPECT_EQ(innen, 0);
     // Free once the rule is done.
-    EXPECT_EQ(felder.Regel(a, [](TWebFeld&) { return 1; }), 1);
+    EXPECT_EQ(felder.Regel(a, [&](TWebFeld&) { return zeigen; }), abPraesentieren);
     felder.Weg(a);
     EXPECT_EQ(felder.Feld(a), nullptr);
 }

@@ -126,10 +126,10 @@ export class Nutzer {
     this.seite = []; // the page's own calls, as written
   }
 
-  static async anlegen(browser, beschreibung, nachspielen, { viewport, fehler } = {}) {
+  static async anlegen(browser, beschreibung, nachspielen, { fehler } = {}) {
     const vorbereiten = [() => { window.ifeldMitschrift = []; }];
     if (fehler) vorbereiten.push(fehler);
-    const s = await h.seiteOeffnen(browser, { uhr: 'test', ...viewport, vorbereiten });
+    const s = await h.seiteOeffnen(browser, { uhr: 'test', vorbereiten });
     const u = new Nutzer(s, beschreibung, nachspielen);
     if (Chromium) u.cdp = await s.page.createCDPSession();
     await u.nachsehen([]);
@@ -443,6 +443,7 @@ export function menuePfad(b, nummer) {
 // again.
 export function ereignisZiehen(r, u, orte) {
   const z = u.z;
+  if (orte.length > 40) orte.shift();
   if (z.beendet) return r.zahl() < 0.5 ? ['neustart'] : ['zeit', r.ganz(0, 100)];
   if (z.meldung) return r.zahl() < 0.5 ? ['meldung', r.wahl(['Enter', 'Escape', 'klick'])] : ['zeit', r.ganz(0, 100)];
   const B = Math.max(z.breite, 1), H = Math.max(z.hoehe, 1);
@@ -516,26 +517,40 @@ export function ereignisZiehen(r, u, orte) {
   return ['verstecken'];
 }
 
-// Plays the events on a fresh page beside a fresh native replay, with a
-// checkpoint every pruefAlle events and after the last; the first mismatch
-// (with the event's number) or null.
-export async function lauf(browser, beschreibung, programm, ereignisse, { pruefAlle = 250, fehler, protokoll } = {}) {
+// Plays anzahl events on a fresh page beside a fresh native replay, each
+// given by ereignis(u, i) for the user u then, with a checkpoint every
+// pruefAlle events and after the last; stops at the first mismatch. Tells
+// the events, the mismatch (with the event's number) or null, how many
+// were played and skipped by kind, and the page's calls.
+export async function lauf(browser, beschreibung, programm, { anzahl, ereignis, pruefAlle = 250, fehler } = {}) {
   const n = nachspielenStarten(programm);
   const u = await Nutzer.anlegen(browser, beschreibung, n, { fehler });
+  const ereignisse = [], uebersprungen = {};
+  let gespielt = 0, mismatch = null;
   try {
-    for (let i = 0; i < ereignisse.length; ++i) {
-      await u.spielen(ereignisse[i]);
-      if ((i + 1) % pruefAlle === 0 || i + 1 === ereignisse.length) {
+    for (let i = 0; i < anzahl && !mismatch; ++i) {
+      const e = ereignis(u, i);
+      ereignisse.push(e);
+      if (await u.spielen(e)) ++gespielt;
+      else uebersprungen[e[0]] = (uebersprungen[e[0]] || 0) + 1;
+      if ((i + 1) % pruefAlle === 0 || i + 1 === anzahl) {
         const p = await u.pruefen();
-        protokoll?.(i + 1, p);
-        if (!p.gleich) return { nach: i + 1, ...p, u };
+        if (!p.gleich) mismatch = { nach: i + 1, ...p };
       }
     }
-    return null;
   } finally {
     n.beenden();
     await u.schliessen();
   }
+  return { ereignisse, fehler: mismatch, gespielt, uebersprungen, seite: u.seite };
+}
+
+// The events of a seeded user, each drawn for the page's state when it
+// comes (for lauf).
+export function gezogen(saat) {
+  const r = zufallszahlen(saat);
+  const orte = [];
+  return (u) => ereignisZiehen(r, u, orte);
 }
 
 // Delta debugging: the shortest subsequence found that still fails, within

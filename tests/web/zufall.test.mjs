@@ -24,38 +24,14 @@ let browser;
 before(async () => { browser = await h.browserStarten({ dpr: Number(process.env.ZUFALL_DPR || 1) }); });
 after(async () => { await browser?.close(); });
 
-// The events a user draws from a seed, each for the page's state then: the
-// user plays as it draws, on a page of its own.
-async function ziehen(saat, anzahl, optionen = {}) {
-  const r = z.zufallszahlen(saat);
-  const n = z.nachspielenStarten(Nachspielen);
-  const u = await z.Nutzer.anlegen(browser, Beschreibung, n, optionen);
-  const ereignisse = [], orte = [];
-  let fehler = null;
-  let gespielt = 0;
-  const uebersprungen = {};
-  try {
-    for (let i = 0; i < anzahl && !fehler; ++i) {
-      const e = z.ereignisZiehen(r, u, orte);
-      if (orte.length > 40) orte.shift();
-      ereignisse.push(e);
-      if (await u.spielen(e)) ++gespielt;
-      else uebersprungen[e[0]] = (uebersprungen[e[0]] || 0) + 1;
-      if ((i + 1) % 250 === 0 || i + 1 === anzahl) {
-        const p = await u.pruefen();
-        if (!p.gleich) fehler = { nach: i + 1, ...p };
-      }
-    }
-  } finally {
-    n.beenden();
-    await u.schliessen();
-  }
-  return { ereignisse, fehler, gespielt, uebersprungen, seite: u.seite };
-}
+// The events a user draws from a seed, on a page of its own.
+const ziehen = (saat, anzahl, optionen = {}) =>
+  z.lauf(browser, Beschreibung, Nachspielen, { anzahl, ereignis: z.gezogen(saat), ...optionen });
 
 // Whether the events fail when played again on a fresh page.
 const scheitert = (optionen) => async (ereignisse) =>
-  (await z.lauf(browser, Beschreibung, Nachspielen, ereignisse, { pruefAlle: Infinity, ...optionen })) !== null;
+  (await z.lauf(browser, Beschreibung, Nachspielen,
+    { anzahl: ereignisse.length, ereignis: (u, i) => ereignisse[i], pruefAlle: Infinity, ...optionen })).fehler !== null;
 
 function bericht(saat, kurz, fehler) {
   return `seed ${saat}: after event ${fehler.nach} the page shows ${fehler.seite.hash} "${fehler.seite.text}", ` +
