@@ -335,11 +335,17 @@ export async function fokus({ page }) {
 // entry, then Down in its menu to the command, and Return.
 export async function menueTasten(s, ...pfad) {
   const k = s.page.keyboard;
+  const vorher = await fokus(s);
   await k.press('F10');
   for (const [i, text] of pfad.entries()) {
-    for (let n = 0; (await fokus(s)) !== text; ++n) {
-      if (n > 10) throw new Error(`no menu entry "${text}" by the keyboard`);
-      await k.press(i === 0 ? 'ArrowRight' : 'ArrowDown');
+    const gesehen = [];
+    for (let n = 0; gesehen.at(-1) !== text; ++n) {
+      gesehen.push(await fokus(s));
+      if (n > 10) {
+        throw new Error(`no menu entry "${text}" by the keyboard (focus before F10: ${JSON.stringify(vorher)}, ` +
+          `then ${JSON.stringify(gesehen)})`);
+      }
+      if (gesehen.at(-1) !== text) await k.press(i === 0 ? 'ArrowRight' : 'ArrowDown');
     }
   }
   await k.press('Enter');

@@ -104,7 +104,18 @@ test('one entry more than 100 shows the message; the animation goes on; Return, 
     if (schliessen === 'OK') await (await s.page.$('#meldungok')).click();
     else await s.page.keyboard.press(schliessen);
     assert.ok(await h.warten(async () => !(await offen())), `${schliessen} closes it`);
+    assert.equal(await h.fokus(s), 'feld', `the field has the focus again after ${schliessen}`);
   }
+  // The focus moved on at once, before the dialog's close event came (as
+  // F10 typed right after Return can): it stays where it went.
+  await h.klick(s, 820, 560, 'links');
+  assert.ok(await h.warten(offen), 'the message opens');
+  await s.page.evaluate(() => {
+    document.getElementById('meldungok').click();
+    document.querySelector('#menu button').focus();
+  });
+  await new Promise((r) => setTimeout(r, 100));
+  assert.equal(await h.fokus(s), 'Neu starten', 'the menu bar keeps the focus');
   // A press that opens it and is still held: its button has the focus all
   // the same, and Return closes it.
   await h.bewegen(s, 820, 560);

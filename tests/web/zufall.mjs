@@ -531,7 +531,15 @@ export async function lauf(browser, beschreibung, programm, { anzahl, ereignis, 
     for (let i = 0; i < anzahl && !mismatch; ++i) {
       const e = ereignis(u, i);
       ereignisse.push(e);
-      if (await u.spielen(e)) ++gespielt;
+      let passte;
+      try {
+        passte = await u.spielen(e);
+      } catch (fehlerBeimSpielen) {
+        fehlerBeimSpielen.message += ` (at event ${i + 1} of ${anzahl}: ${JSON.stringify(e)}; ` +
+          `the ten before: ${JSON.stringify(ereignisse.slice(-11, -1))})`;
+        throw fehlerBeimSpielen;
+      }
+      if (passte) ++gespielt;
       else uebersprungen[e[0]] = (uebersprungen[e[0]] || 0) + 1;
       if ((i + 1) % pruefAlle === 0 || i + 1 === anzahl) {
         const p = await u.pruefen();

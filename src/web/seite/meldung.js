@@ -19,7 +19,13 @@ function meldungAnlegen({ texte, fokusZurueck }) {
       dialog.close();
     }
   });
-  dialog.addEventListener('close', () => fokusZurueck());
+  // The close event comes a task later, when keys typed at once may have
+  // moved the focus on already (input goes before other tasks): only a focus
+  // left nowhere, or in the dialog, goes back to the field.
+  dialog.addEventListener('close', () => {
+    const a = document.activeElement;
+    if (!a || a === document.body || dialog.contains(a)) fokusZurueck();
+  });
 
   return {
     // Shown, as a rule asked; once while it is open.
