@@ -104,7 +104,7 @@ test('one entry more than 100 shows the message; the animation goes on; Return, 
     if (schliessen === 'OK') await (await s.page.$('#meldungok')).click();
     else await s.page.keyboard.press(schliessen);
     assert.ok(await h.warten(async () => !(await offen())), `${schliessen} closes it`);
-    assert.equal(await h.fokus(s), 'feld', `the field has the focus again after ${schliessen}`);
+    assert.ok(await h.warten(async () => (await h.fokus(s)) === 'feld'), `the field has the focus again after ${schliessen}`);
   }
   // The focus moved on at once, before the dialog's close event came (as
   // F10 typed right after Return can): it stays where it went.
