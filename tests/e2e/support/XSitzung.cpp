@@ -646,6 +646,10 @@ std::vector<std::pair<std::string, Rechteck>> Sitzung::Fenster(const std::string
         if (++gleicheBlicke < 4 || Uhr::now() - seit < 500ms) continue;
         feld_ = feld;
         leiste_ = {w.x, w.y, w.w, feld.y - w.y};
+        if (weston_) {
+            ZeigerAbgleichen(b.Breite(), b.Hoehe());
+            Parken();
+        }
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
@@ -656,6 +660,17 @@ void Sitzung::Xdotool(const std::vector<std::string>& befehle) const {
     std::vector<std::string> argv{"xdotool"};
     argv.insert(argv.end(), befehle.begin(), befehle.end());
     if (Ausfuehren(argv, x_.Umgebung()).status != 0) throw std::runtime_error("xdotool failed");
+}
+
+void Sitzung::ZeigerAbgleichen(int breite, int hoehe) const {
+    // Weston's x11 backend moves its pointer by the differences between X's
+    // motion events. Under load it may miss where X's pointer started (its
+    // first event's difference is lost), and then its pointer stays off by
+    // that much; clients get every position shifted. It holds its pointer
+    // within the screen, so a move to one corner and on to the other brings
+    // both pointers together.
+    Xdotool({"mousemove", "0", "0", "sleep", "0.1", "mousemove", std::to_string(breite - 1),
+             std::to_string(hoehe - 1), "sleep", "0.1"});
 }
 
 void Sitzung::Bewegen(int x, int y) const {

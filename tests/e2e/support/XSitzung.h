@@ -279,7 +279,8 @@ public:
 
     // Waits until the window fills the screen (under Weston: the screen below
     // its panel) and its start-up grid shows, and finds the field on the
-    // screen. Every field method needs it.
+    // screen. Every field method needs it. Under Weston it brings Weston's
+    // pointer to X's and parks it.
     ::testing::AssertionResult Bereit(Frist frist = 20s);
 
     const Rechteck& Feld() const { return feld_; }
@@ -326,6 +327,9 @@ public:
     const Xvfb& Server() const { return x_; }
 
 private:
+    // Brings a Weston session's pointer to where X's pointer is, on a screen
+    // of that size.
+    void ZeigerAbgleichen(int breite, int hoehe) const;
     // A length in pixels at scale 1, at the program's scale.
     int Skaliert(int pixel) const;
 
