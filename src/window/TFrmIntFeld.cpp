@@ -26,6 +26,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -213,12 +214,25 @@ void TFrmIntFeld::resizeEvent(QResizeEvent* e) {
     SteuerelementeMelden();
 }
 
+QSize TFrmIntFeld::Aussen() const {
+    // Qt keeps the frame's margins as it last measured them against the
+    // window manager's frame. Measured while that frame still had its old
+    // size (seen through Xwayland, when the window was maximized at start),
+    // they stay negative, and the outer size stays the one from before: the
+    // grid, drawn across it, then covered only the old part of the field. A
+    // frame never takes from what it holds: each margin counts as at least 0.
+    const QRect f = frameGeometry(), g = geometry();
+    const int waagerecht = std::max(g.left() - f.left(), 0) + std::max(f.right() - g.right(), 0);
+    const int senkrecht = std::max(g.top() - f.top(), 0) + std::max(f.bottom() - g.bottom(), 0);
+    return {g.width() + waagerecht, g.height() + senkrecht};
+}
+
 std::int32_t TFrmIntFeld::Width() const {
-    return static_cast<std::int32_t>(std::lround(frameGeometry().width() * devicePixelRatioF()));
+    return static_cast<std::int32_t>(std::lround(Aussen().width() * devicePixelRatioF()));
 }
 
 std::int32_t TFrmIntFeld::Height() const {
-    return static_cast<std::int32_t>(std::lround(frameGeometry().height() * devicePixelRatioF()));
+    return static_cast<std::int32_t>(std::lround(Aussen().height() * devicePixelRatioF()));
 }
 
 TCanvas& TFrmIntFeld::Canvas() {

@@ -9,6 +9,7 @@
 #include "regeln/Vorlesen.h"
 
 #include <QMainWindow>
+#include <QSize>
 
 #include <array>
 #include <cstdint>
@@ -99,6 +100,9 @@ private:
     // On a bare X server (or offscreen) the maximized window fills the screen
     // itself.
     void FuellenOhneFensterverwaltung();
+    // The outer size in logical pixels: the client area and the frame's
+    // margins, none counted below 0.
+    QSize Aussen() const;
     void Anordnen();
     void SteuerelementeMelden();
     // Carries out what a rule asked for, then tells assistive technology

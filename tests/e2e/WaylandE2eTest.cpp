@@ -48,7 +48,8 @@ TEST_P(WestonTest, theWindowComesUpMaximizedAndStaysSoWithAnExactGrid) {
     EXPECT_EQ(s.Feld().w, feld.w);
     EXPECT_EQ(s.Feld().h, feld.h);
     // One canvas pixel on one device pixel: grid lines one pixel wide at
-    // 25 + 100 i, nothing blurred between them.
+    // 25 + 100 i, nothing blurred between them, over the whole field (through
+    // Xwayland the frame may be measured while its manager still resizes it).
     std::string abweichung;
     EXPECT_TRUE(s.WartenBis([&](const Bild& b) {
         return (abweichung = GitterAbweichungen(b, {0, 0, s.Feld().w, s.Feld().h}, 100)).empty();
@@ -58,14 +59,8 @@ TEST_P(WestonTest, theWindowComesUpMaximizedAndStaysSoWithAnExactGrid) {
 
 INSTANTIATE_TEST_SUITE_P(E2e, WestonTest,
                          ::testing::Values(Art{"wayland", Anzeige::Wayland, 1},
-                                           Art{"waylandScale2", Anzeige::Wayland, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
-// Through Xwayland the window comes up maximized, but now and then (1 start
-// in about 12 under load, more often in the sanitizer build) the field shows
-// only the part it had before it was maximized, white beyond: an open fault
-// of the presentation through Xwayland, disabled until it is mended.
-INSTANTIATE_TEST_SUITE_P(DISABLED_E2e, WestonTest,
-                         ::testing::Values(Art{"xwayland", Anzeige::Xwayland, 1}),
+                                           Art{"waylandScale2", Anzeige::Wayland, 2},
+                                           Art{"xwayland", Anzeige::Xwayland, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Clicks at odd and even device pixels: at scale 2 the compositor reports
