@@ -338,14 +338,14 @@ export async function menueTasten(s, ...pfad) {
   const vorher = await fokus(s);
   await k.press('F10');
   for (const [i, text] of pfad.entries()) {
-    const gesehen = [];
-    for (let n = 0; gesehen.at(-1) !== text; ++n) {
-      gesehen.push(await fokus(s));
-      if (n > 10) {
+    const gesehen = [await fokus(s)];
+    while (gesehen.at(-1) !== text) {
+      if (gesehen.length > 11) {
         throw new Error(`no menu entry "${text}" by the keyboard (focus before F10: ${JSON.stringify(vorher)}, ` +
           `then ${JSON.stringify(gesehen)})`);
       }
-      if (gesehen.at(-1) !== text) await k.press(i === 0 ? 'ArrowRight' : 'ArrowDown');
+      await k.press(i === 0 ? 'ArrowRight' : 'ArrowDown');
+      gesehen.push(await fokus(s));
     }
   }
   await k.press('Enter');
