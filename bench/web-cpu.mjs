@@ -13,7 +13,12 @@ import * as h from '../tests/web/hilfen.mjs';
 
 const dauer = Number(process.argv[2] || 10);
 const hz = 100; // clock ticks per second of /proc/<pid>/stat (getconf CLK_TCK)
-const eintraege = fs.readFileSync(0, 'utf8').trim().split('\n').filter(Boolean).map((z) => z.split(/\s+/).map(Number));
+const eintraege = fs
+  .readFileSync(0, 'utf8')
+  .trim()
+  .split('\n')
+  .filter(Boolean)
+  .map((z) => z.split(/\s+/).map(Number));
 
 // Chromium's processes, the browser and all its descendants, by their
 // --type (the browser has none), with utime + stime in clock ticks.
@@ -26,7 +31,9 @@ function prozesse(browserPid) {
       const felder = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
       eltern.set(Number(pid), Number(felder[1]));
       daten.set(Number(pid), { zeit: Number(felder[11]) + Number(felder[12]), pid });
-    } catch { /* gone meanwhile */ }
+    } catch {
+      /* gone meanwhile */
+    }
   }
   const gehoert = (pid) => {
     for (let p = pid; p > 1; p = eltern.get(p) ?? 0) if (p === browserPid) return true;
@@ -35,11 +42,16 @@ function prozesse(browserPid) {
   const summe = { renderer: 0, gpu: 0, browser: 0 };
   for (const [pid, d] of daten) {
     if (!gehoert(pid)) continue;
-    let art = '';
+    let art;
     try {
       // Chromium rewrites its command lines: one string, blanks between.
-      art = (/--type=([\w-]+)/.exec(fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8')) || ['', ''])[1];
-    } catch { continue; }
+      art = (/--type=([\w-]+)/.exec(fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8')) || [
+        '',
+        '',
+      ])[1];
+    } catch {
+      continue;
+    }
     if (pid === browserPid) summe.browser += d.zeit;
     else if (art === 'renderer') summe.renderer += d.zeit;
     else if (art === 'gpu-process') summe.gpu += d.zeit;
@@ -56,7 +68,10 @@ await new Promise((r) => setTimeout(r, 1000));
 await s.page.evaluate(() => {
   window.__ticks = 0;
   const tick = Module._ifeld_tick;
-  Module._ifeld_tick = (...a) => { ++window.__ticks; return tick(...a); };
+  Module._ifeld_tick = (...a) => {
+    ++window.__ticks;
+    return tick(...a);
+  };
 });
 const pid = browser.process().pid;
 const vorher = prozesse(pid);

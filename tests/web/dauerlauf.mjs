@@ -16,7 +16,8 @@ import { zufallszahlen } from './zufall.mjs';
 
 const Dauer = Number(process.argv[2] || 600);
 const Saat = Number(process.argv[3] || Math.floor(Math.random() * 2 ** 31));
-if (h.Browser !== 'chromium') throw new Error('the soak run reads the heap through Chromium\'s protocol');
+if (h.Browser !== 'chromium')
+  throw new Error("the soak run reads the heap through Chromium's protocol");
 
 const r = zufallszahlen(Saat);
 const browser = await h.browserStarten();
@@ -24,11 +25,18 @@ let fehlschlag = null;
 try {
   // Every tick counted as the page makes it.
   const s = await h.seiteOeffnen(browser, {
-    breite: 1280, hoehe: 800,
-    vorbereiten: [() => {
-      window.__ticks = 0;
-      window.ifeldMitschrift = { push: (a) => { if (a[0] === 'tick') ++window.__ticks; } };
-    }],
+    breite: 1280,
+    hoehe: 800,
+    vorbereiten: [
+      () => {
+        window.__ticks = 0;
+        window.ifeldMitschrift = {
+          push: (a) => {
+            if (a[0] === 'tick') ++window.__ticks;
+          },
+        };
+      },
+    ],
   });
   const cdp = await s.page.createCDPSession();
   const { breite: B, hoehe: H } = s.feld;
@@ -37,7 +45,8 @@ try {
   // 100 entries in a 10 x 10 grid, sources and targets alternating.
   const orte = [];
   for (let i = 0; i < 100; ++i) {
-    const x = 60 + Math.round(((i % 10) * (B - 120)) / 9), y = 60 + Math.round((Math.floor(i / 10) * (H - 160)) / 9);
+    const x = 60 + Math.round(((i % 10) * (B - 120)) / 9),
+      y = 60 + Math.round((Math.floor(i / 10) * (H - 160)) / 9);
     await h.klick(s, x, y, i % 2 ? 'rechts' : 'links');
     orte.push({ x, y, art: i % 2 ? 'rechts' : 'links' });
   }
@@ -45,8 +54,11 @@ try {
   async function messen() {
     await cdp.send('HeapProfiler.collectGarbage');
     const heap = (await cdp.send('Runtime.getHeapUsage')).usedSize;
-    const [wasm, ticks, text] = await s.page.evaluate(() =>
-      [HEAPU8.length, window.__ticks, document.getElementById('feldtext').textContent]);
+    const [wasm, ticks, text] = await s.page.evaluate(() => [
+      HEAPU8.length,
+      window.__ticks,
+      document.getElementById('feldtext').textContent,
+    ]);
     return { zeit: Date.now(), heap, wasm, ticks, text };
   }
 
@@ -55,7 +67,8 @@ try {
     const w = r.zahl();
     const o = r.wahl(orte);
     if (w < 0.35) {
-      const x = Math.min(B - 30, Math.max(30, o.x + r.ganz(-60, 60))), y = Math.min(H - 60, Math.max(30, o.y + r.ganz(-60, 60)));
+      const x = Math.min(B - 30, Math.max(30, o.x + r.ganz(-60, 60))),
+        y = Math.min(H - 60, Math.max(30, o.y + r.ganz(-60, 60)));
       await h.ziehen(s, o.x, o.y, x, y);
       Object.assign(o, { x, y });
     } else if (w < 0.5) {
@@ -66,24 +79,33 @@ try {
       await h.bewegen(s, r.ganz(0, B - 1), r.ganz(0, H - 1));
     } else if (w < 0.85) {
       await s.page.focus('#feld');
-      await s.page.keyboard.press(r.wahl(['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'PageDown', 'PageUp']));
+      await s.page.keyboard.press(
+        r.wahl(['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'PageDown', 'PageUp']),
+      );
     } else if (w < 0.97) {
-      const pfad = r.wahl([['Gitter', 'Aus'], ['Gitter', 'EIn'], ['Info'], ['andere Wellenlänge', 'Anhalten zum Ändern '],
-        ['andere Wellenlänge', 'Weiter']]);
+      const pfad = r.wahl([
+        ['Gitter', 'Aus'],
+        ['Gitter', 'EIn'],
+        ['Info'],
+        ['andere Wellenlänge', 'Anhalten zum Ändern '],
+        ['andere Wellenlänge', 'Weiter'],
+      ]);
       await h.menueTasten(s, ...pfad);
       if (pfad[0] === 'Info') {
         await h.warten(() => s.page.evaluate(() => !document.getElementById('memo').hidden));
         await s.page.keyboard.press('Escape');
       }
       // A paused clock runs on again.
-      if (pfad.length === 2 && pfad[1] !== 'Weiter' && pfad[0] !== 'Gitter') await h.menueTasten(s, 'andere Wellenlänge', 'Weiter');
+      if (pfad.length === 2 && pfad[1] !== 'Weiter' && pfad[0] !== 'Gitter')
+        await h.menueTasten(s, 'andere Wellenlänge', 'Weiter');
     } else {
       await s.page.setViewport({ width: r.ganz(1100, 1280), height: 800, deviceScaleFactor: 0 });
       await new Promise((weiter) => setTimeout(weiter, 200));
     }
     // A press that missed its entry met the full table: the message is
     // answered.
-    if (await s.page.evaluate(() => document.getElementById('meldung').open)) await s.page.keyboard.press('Enter');
+    if (await s.page.evaluate(() => document.getElementById('meldung').open))
+      await s.page.keyboard.press('Enter');
     await new Promise((weiter) => setTimeout(weiter, r.ganz(20, 120)));
   }
 
@@ -98,20 +120,27 @@ try {
       const v = proben.at(-1);
       const tps = ((p.ticks - v.ticks) * 1000) / (p.zeit - v.zeit);
       proben.push({ ...p, tps });
-      console.log(`${String(Math.round((p.zeit - beginn) / 1000)).padStart(4)} s  heap ${(p.heap / 1024).toFixed(0)} KiB  ` +
-        `wasm ${(p.wasm / 1048576).toFixed(1)} MiB  ${tps.toFixed(1)} ticks/s  ${p.text.split('.')[0]}`);
+      console.log(
+        `${String(Math.round((p.zeit - beginn) / 1000)).padStart(4)} s  heap ${(p.heap / 1024).toFixed(0)} KiB  ` +
+          `wasm ${(p.wasm / 1048576).toFixed(1)} MiB  ${tps.toFixed(1)} ticks/s  ${p.text.split('.')[0]}`,
+      );
     }
   }
   if (s.fehler.length) fehlschlag = `page errors: ${s.fehler.join('; ')}`;
   const nachAufwaermen = proben.filter((p) => p.zeit - beginn >= 60000);
   if (!fehlschlag && nachAufwaermen.length >= 2) {
-    const erste = nachAufwaermen[0], letzte = nachAufwaermen.at(-1);
+    const erste = nachAufwaermen[0],
+      letzte = nachAufwaermen.at(-1);
     const minHeap = (liste) => Math.min(...liste.map((p) => p.heap));
-    const anfangsHeap = minHeap(nachAufwaermen.slice(0, 3)), endHeap = minHeap(nachAufwaermen.slice(-3));
+    const anfangsHeap = minHeap(nachAufwaermen.slice(0, 3)),
+      endHeap = minHeap(nachAufwaermen.slice(-3));
     const tps = (liste) => liste.reduce((a, p) => a + p.tps, 0) / liste.length;
-    const ersteMinute = proben.slice(1, 7), letzteMinute = proben.slice(-6);
-    console.log(`soak: heap ${(anfangsHeap / 1024).toFixed(0)} -> ${(endHeap / 1024).toFixed(0)} KiB, wasm ${erste.wasm} -> ${letzte.wasm} bytes, ` +
-      `ticks/s ${tps(ersteMinute).toFixed(1)} -> ${tps(letzteMinute).toFixed(1)}`);
+    const ersteMinute = proben.slice(1, 7),
+      letzteMinute = proben.slice(-6);
+    console.log(
+      `soak: heap ${(anfangsHeap / 1024).toFixed(0)} -> ${(endHeap / 1024).toFixed(0)} KiB, wasm ${erste.wasm} -> ${letzte.wasm} bytes, ` +
+        `ticks/s ${tps(ersteMinute).toFixed(1)} -> ${tps(letzteMinute).toFixed(1)}`,
+    );
     if (endHeap > anfangsHeap * 1.2) fehlschlag = 'the JavaScript heap grew';
     else if (letzte.wasm > erste.wasm) fehlschlag = 'the WebAssembly memory grew';
     else if (tps(letzteMinute) < tps(ersteMinute) / 2) fehlschlag = 'the ticks per second fell';

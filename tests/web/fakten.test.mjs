@@ -14,7 +14,8 @@ import { fileURLToPath } from 'node:url';
 
 const wurzel = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const Programm = process.env.BESCHREIBUNG;
-if (!Programm || !fs.existsSync(Programm)) throw new Error(`BESCHREIBUNG must name ifeld_beschreibung, not "${Programm}"`);
+if (!Programm || !fs.existsSync(Programm))
+  throw new Error(`BESCHREIBUNG must name ifeld_beschreibung, not "${Programm}"`);
 const beschreibung = JSON.parse(execFileSync(Programm, { encoding: 'utf8' }));
 
 const Wortzeichen = '[\\p{L}\\p{N}_]';
@@ -33,7 +34,9 @@ const roh = (s) => s.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 // which the page's menu bar and scroll bar use for themselves too: they are
 // not searched.
 function fakten(b) {
-  const texte = new Set(), zahlen = new Set(), schluessel = new Set();
+  const texte = new Set(),
+    zahlen = new Set(),
+    schluessel = new Set();
   (function sammeln(w) {
     if (typeof w === 'string') {
       if (w.trim()) texte.add(w.trim());
@@ -41,18 +44,32 @@ function fakten(b) {
       if (w >= 100) zahlen.add(w);
     } else if (w && typeof w === 'object') {
       if (!Array.isArray(w)) Object.keys(w).forEach((k) => schluessel.add(k));
-      Object.entries(w).forEach(([k, v]) => { if (k !== 'tasten') sammeln(v); });
+      Object.entries(w).forEach(([k, v]) => {
+        if (k !== 'tasten') sammeln(v);
+      });
     }
   })(b);
   const wortzeichen = (z) => new RegExp(Wortzeichen, 'u').test(z);
   const liste = [...texte].map((t) => ({
     art: 'text',
-    muster: new RegExp((schluessel.has(t) ? '(?<!\\.)' : '') + (wortzeichen(t[0]) ? `(?<!${Wortzeichen})` : '') +
-      roh(t) + (wortzeichen(t.at(-1)) ? `(?!${Wortzeichen})` : ''), 'gu'),
+    muster: new RegExp(
+      (schluessel.has(t) ? '(?<!\\.)' : '') +
+        (wortzeichen(t[0]) ? `(?<!${Wortzeichen})` : '') +
+        roh(t) +
+        (wortzeichen(t.at(-1)) ? `(?!${Wortzeichen})` : ''),
+      'gu',
+    ),
   }));
-  liste.push({ art: 'number', muster: /(?<![\w.#])\d+(?!\d|\.\d|%)/g, gilt: (z) => zahlen.has(Number(z)) });
+  liste.push({
+    art: 'number',
+    muster: /(?<![\w.#])\d+(?!\d|\.\d|%)/g,
+    gilt: (z) => zahlen.has(Number(z)),
+  });
   for (const name of [...Object.keys(b.befehle), ...Object.keys(b.scrollAktionen)])
-    liste.push({ art: 'name', muster: new RegExp(`(?<!(?:class|id)=)(['"\`])${roh(name)}\\1`, 'g') });
+    liste.push({
+      art: 'name',
+      muster: new RegExp(`(?<!(?:class|id)=)(['"\`])${roh(name)}\\1`, 'g'),
+    });
   return liste;
 }
 
@@ -89,20 +106,28 @@ test('the search finds each kind of fact with its line, and no part of another w
 
 test('no page source restates a fact of the description', () => {
   const web = path.join(wurzel, 'src', 'web');
-  const dateien = fs.readdirSync(web, { recursive: true })
-    .filter((d) => /\.(js|html)$/.test(d)).sort();
-  assert.ok(dateien.includes('Seite.html') && dateien.some((d) => d.endsWith('.js')),
-    `the page's markup and script are where the search looks: ${dateien}`);
+  const dateien = fs
+    .readdirSync(web, { recursive: true })
+    .filter((d) => /\.(js|html)$/.test(d))
+    .sort();
+  assert.ok(
+    dateien.includes('Seite.html') && dateien.some((d) => d.endsWith('.js')),
+    `the page's markup and script are where the search looks: ${dateien}`,
+  );
   const liste = fakten(beschreibung);
   const alle = dateien.flatMap((d) =>
-    funde(path.join('src', 'web', d), fs.readFileSync(path.join(web, d), 'utf8'), liste));
+    funde(path.join('src', 'web', d), fs.readFileSync(path.join(web, d), 'utf8'), liste),
+  );
   assert.deepEqual(alle, [], `the page restates the description:\n${alle.join('\n')}`);
 });
 
-test('the description has the menu bar\'s five entries, each a command or a submenu, and the 21 help lines', () => {
+test("the description has the menu bar's five entries, each a command or a submenu, and the 21 help lines", () => {
   const menue = beschreibung.menue;
   assert.equal(menue.length, 5);
   for (const e of menue)
-    assert.ok(typeof e.text === 'string' && (Number.isInteger(e.befehl) || e.unter?.length > 0), JSON.stringify(e));
+    assert.ok(
+      typeof e.text === 'string' && (Number.isInteger(e.befehl) || e.unter?.length > 0),
+      JSON.stringify(e),
+    );
   assert.equal(beschreibung.texte.hilfe.length, 21);
 });

@@ -8,15 +8,20 @@ import assert from 'node:assert/strict';
 import * as h from './hilfen.mjs';
 
 let browser;
-before(async () => { browser = await h.browserStarten(); });
-after(async () => { await browser?.close(); });
+before(async () => {
+  browser = await h.browserStarten();
+});
+after(async () => {
+  await browser?.close();
+});
 
 const Chromium = h.Browser === 'chromium';
 const rot = async (s, x, y, r = 5) => h.zaehlen(await h.feldPixel(s), x, y, r, h.Rot);
 const gruen = async (s, x, y, r = 5) => h.zaehlen(await h.feldPixel(s), x, y, r, h.Gruen);
 const da = (s, x, y) => h.warten(async () => (await rot(s, x, y)) >= 10);
 const ziel = (s, x, y) => h.warten(async () => (await gruen(s, x, y)) >= 10);
-const weg = (s, x, y, r = 6) => h.warten(async () => (await rot(s, x, y, r)) + (await gruen(s, x, y, r)) === 0);
+const weg = (s, x, y, r = 6) =>
+  h.warten(async () => (await rot(s, x, y, r)) + (await gruen(s, x, y, r)) === 0);
 const sichtbar = (s, id) => s.page.evaluate((id) => !document.getElementById(id).hidden, id);
 // A moment for the page to handle input that should change nothing.
 const nachlauf = () => new Promise((r) => setTimeout(r, 150));
@@ -47,9 +52,12 @@ test('a tap places a source; a long press places a target, or deletes an entry, 
   await f.runter(0, 200, 150);
   assert.ok(await weg(s, 200, 150), 'a long press on the source deleted it');
   await f.hoch(0);
-  assert.deepEqual(await s.page.evaluate(() => window.__zeichen), ['wachsen', 'wachsen', 'wachsen'],
-    'each touch showed the growing sign');
-  assert.ok(await gruen(s, 400, 300) >= 10, 'the target is still there');
+  assert.deepEqual(
+    await s.page.evaluate(() => window.__zeichen),
+    ['wachsen', 'wachsen', 'wachsen'],
+    'each touch showed the growing sign',
+  );
+  assert.ok((await gruen(s, 400, 300)) >= 10, 'the target is still there');
   assert.deepEqual(s.fehler, []);
   await s.page.close();
 });
@@ -71,43 +79,53 @@ test('a touch drag moves an entry; a second finger meanwhile is ignored', async 
   assert.equal(await rot(s, 200, 150), 0, 'and left its place');
   await nachlauf();
   const b = await h.feldPixel(s);
-  assert.equal(h.zaehlen(b, 510, 390, 30, h.Rot) + h.zaehlen(b, 510, 390, 30, h.Gruen), 0, 'the second finger did nothing');
+  assert.equal(
+    h.zaehlen(b, 510, 390, 30, h.Rot) + h.zaehlen(b, 510, 390, 30, h.Gruen),
+    0,
+    'the second finger did nothing',
+  );
   assert.deepEqual(s.fehler, []);
   await s.page.close();
 });
 
-test('a cancelled touch ends the drag where it was', { skip: !Chromium && 'WebDriver BiDi cancels no touch' }, async () => {
-  const s = await h.seiteOeffnen(browser);
-  const f = await h.finger(s);
-  await f.runter(0, 200, 150);
-  await f.hoch(0);
-  assert.ok(await da(s, 200, 150));
-  await f.runter(0, 200, 150);
-  await f.bewegen(0, 300, 260);
-  await f.abbrechen();
-  assert.ok(await da(s, 300, 260), 'the source stays where the finger was');
-  // Were the drag still under way, the next touch would carry the source.
-  await f.runter(0, 500, 100);
-  await f.bewegen(0, 560, 140);
-  await f.hoch(0);
-  await nachlauf();
-  assert.ok(await rot(s, 300, 260) >= 10, 'the source did not move again');
-  assert.deepEqual(s.fehler, []);
-  await s.page.close();
-});
+test(
+  'a cancelled touch ends the drag where it was',
+  { skip: !Chromium && 'WebDriver BiDi cancels no touch' },
+  async () => {
+    const s = await h.seiteOeffnen(browser);
+    const f = await h.finger(s);
+    await f.runter(0, 200, 150);
+    await f.hoch(0);
+    assert.ok(await da(s, 200, 150));
+    await f.runter(0, 200, 150);
+    await f.bewegen(0, 300, 260);
+    await f.abbrechen();
+    assert.ok(await da(s, 300, 260), 'the source stays where the finger was');
+    // Were the drag still under way, the next touch would carry the source.
+    await f.runter(0, 500, 100);
+    await f.bewegen(0, 560, 140);
+    await f.hoch(0);
+    await nachlauf();
+    assert.ok((await rot(s, 300, 260)) >= 10, 'the source did not move again');
+    assert.deepEqual(s.fehler, []);
+    await s.page.close();
+  },
+);
 
 // The keyboard pointer's mark: whether it shows, and the device pixel it
 // marks.
-const marke = (s) => s.page.evaluate(() => {
-  const m = document.getElementById('tastaturmarke');
-  const r = m.getBoundingClientRect(), f = document.getElementById('feld').getBoundingClientRect();
-  const d = window.devicePixelRatio;
-  return {
-    an: getComputedStyle(m).display !== 'none',
-    x: Math.floor((r.left + r.width / 2 - f.left) * d),
-    y: Math.floor((r.top + r.height / 2 - f.top) * d),
-  };
-});
+const marke = (s) =>
+  s.page.evaluate(() => {
+    const m = document.getElementById('tastaturmarke');
+    const r = m.getBoundingClientRect(),
+      f = document.getElementById('feld').getBoundingClientRect();
+    const d = window.devicePixelRatio;
+    return {
+      an: getComputedStyle(m).display !== 'none',
+      x: Math.floor((r.left + r.width / 2 - f.left) * d),
+      y: Math.floor((r.top + r.height / 2 - f.top) * d),
+    };
+  });
 
 test('the field by the keyboard: Tab reaches it after the menu bar; keys place, carry and delete', async () => {
   const s = await h.seiteOeffnen(browser);
@@ -149,8 +167,14 @@ test('the field by the keyboard: Tab reaches it after the menu bar; keys place, 
   // Page Down goes from entry to entry; Delete, the context menu key and
   // Shift+Return delete what is there (WebDriver BiDi has no context menu
   // key).
-  const orte = [[m1.x, m1.y], [m2.x, m2.y], [m3.x, m3.y]];
-  for (const taste of Chromium ? ['Delete', 'ContextMenu', 'Shift+Enter'] : ['Delete', 'Shift+Enter', 'Delete']) {
+  const orte = [
+    [m1.x, m1.y],
+    [m2.x, m2.y],
+    [m3.x, m3.y],
+  ];
+  for (const taste of Chromium
+    ? ['Delete', 'ContextMenu', 'Shift+Enter']
+    : ['Delete', 'Shift+Enter', 'Delete']) {
     await k.press('PageDown');
     const m = await marke(s);
     const i = orte.findIndex(([x, y]) => Math.abs(x - m.x) <= 1 && Math.abs(y - m.y) <= 1);
@@ -175,32 +199,58 @@ test('the field by the keyboard: Tab reaches it after the menu bar; keys place, 
 test('every command by the keyboard, the states of pause and grid on the menu, the scroll bar by keys, the memo closed by Escape', async () => {
   const s = await h.seiteOeffnen(browser);
   const k = s.page.keyboard;
-  const P = 'andere Wellenlänge', Anhalten = 'Anhalten zum Ändern ';
+  const P = 'andere Wellenlänge',
+    Anhalten = 'Anhalten zum Ändern ';
   const pixel = async (x, y) => (await h.feldPixel(s)).bei(x, y);
-  const angekreuzt = () => s.page.evaluate(() => Object.fromEntries([...document.querySelectorAll('#menu [role=menuitemradio]')]
-    .map((e) => [e.textContent, e.getAttribute('aria-checked')])));
-  assert.deepEqual(await angekreuzt(), { [Anhalten]: 'false', Weiter: 'true', EIn: 'false', Aus: 'false' });
+  const angekreuzt = () =>
+    s.page.evaluate(() =>
+      Object.fromEntries(
+        [...document.querySelectorAll('#menu [role=menuitemradio]')].map((e) => [
+          e.textContent,
+          e.getAttribute('aria-checked'),
+        ]),
+      ),
+    );
+  assert.deepEqual(await angekreuzt(), {
+    [Anhalten]: 'false',
+    Weiter: 'true',
+    EIn: 'false',
+    Aus: 'false',
+  });
 
   await h.menueTasten(s, 'Gitter', 'Aus');
   assert.ok(await h.warten(async () => (await pixel(25, 60)) === h.Weiss), 'Aus');
   assert.equal(await h.fokus(s), 'feld', 'a command gives the focus back to the field');
   await h.menueTasten(s, 'Gitter', 'EIn');
   assert.ok(await h.warten(async () => (await pixel(25, 60)) === h.Silber), 'EIn');
-  assert.deepEqual(await angekreuzt(), { [Anhalten]: 'false', Weiter: 'true', EIn: 'true', Aus: 'false' });
+  assert.deepEqual(await angekreuzt(), {
+    [Anhalten]: 'false',
+    Weiter: 'true',
+    EIn: 'true',
+    Aus: 'false',
+  });
 
   await k.press('Enter');
   const m = await marke(s);
   assert.ok(await da(s, m.x, m.y));
   await h.menueTasten(s, P, Anhalten);
   assert.ok(await sichtbar(s, 'scrbar'));
-  assert.deepEqual(await angekreuzt(), { [Anhalten]: 'true', Weiter: 'false', EIn: 'true', Aus: 'false' });
+  assert.deepEqual(await angekreuzt(), {
+    [Anhalten]: 'true',
+    Weiter: 'false',
+    EIn: 'true',
+    Aus: 'false',
+  });
   // From the field, Tab goes on to the scroll bar.
   await k.press('Tab');
   assert.equal(await h.fokus(s), 'scrbar');
-  const wert = () => s.page.evaluate(() => {
-    const b = document.getElementById('scrbar');
-    return ['aria-valuenow', 'aria-valuetext', 'aria-valuemin', 'aria-valuemax'].map((n) => b.getAttribute(n));
-  });
+  const wert = () =>
+    s.page.evaluate(() => {
+      const b = document.getElementById('scrbar');
+      return ['aria-valuenow', 'aria-valuetext', 'aria-valuemin', 'aria-valuemax'].map((n) =>
+        b.getAttribute(n),
+      );
+    });
   await k.press('End');
   assert.deepEqual(await wert(), ['1000', 'lambda 1000', '100', '1000']);
   await k.press('Home');
@@ -210,9 +260,18 @@ test('every command by the keyboard, the states of pause and grid on the menu, t
   await k.press('ArrowLeft');
   await h.menueTasten(s, P, 'Weiter');
   assert.equal(await sichtbar(s, 'scrbar'), false);
-  assert.deepEqual(await angekreuzt(), { [Anhalten]: 'false', Weiter: 'true', EIn: 'true', Aus: 'false' });
-  assert.ok(await h.warten(async () => (await pixel(50, 300)) === h.Silber && (await pixel(250, 300)) === h.Silber),
-    'the grid at Lambda 200');
+  assert.deepEqual(await angekreuzt(), {
+    [Anhalten]: 'false',
+    Weiter: 'true',
+    EIn: 'true',
+    Aus: 'false',
+  });
+  assert.ok(
+    await h.warten(
+      async () => (await pixel(50, 300)) === h.Silber && (await pixel(250, 300)) === h.Silber,
+    ),
+    'the grid at Lambda 200',
+  );
 
   await h.menueTasten(s, 'Neu starten');
   assert.ok(await weg(s, m.x, m.y, 30), 'Neu starten cleared the field');
@@ -248,7 +307,7 @@ test('every command by the keyboard, the states of pause and grid on the menu, t
   await s.page.close();
 });
 
-test('the field\'s name, its description and the announcements for a screen reader', async () => {
+test("the field's name, its description and the announcements for a screen reader", async () => {
   const s = await h.seiteOeffnen(browser);
   const name = await s.page.evaluate(() => {
     const f = Module._ifeld_neu();
@@ -266,8 +325,11 @@ test('the field\'s name, its description and the announcements for a screen read
     if (!Chromium) {
       return s.page.evaluate(() => {
         const c = document.getElementById('feld');
-        return { rolle: c.getAttribute('role'), name: c.getAttribute('aria-label'),
-          beschreibung: document.getElementById(c.getAttribute('aria-describedby')).textContent };
+        return {
+          rolle: c.getAttribute('role'),
+          name: c.getAttribute('aria-label'),
+          beschreibung: document.getElementById(c.getAttribute('aria-describedby')).textContent,
+        };
       });
     }
     const cdp = await s.page.createCDPSession();
@@ -275,7 +337,11 @@ test('the field\'s name, its description and the announcements for a screen read
     await cdp.detach();
     const n = nodes.filter((n) => n.role?.value === 'application');
     assert.equal(n.length, 1);
-    return { rolle: n[0].role.value, name: n[0].name?.value, beschreibung: n[0].description?.value };
+    return {
+      rolle: n[0].role.value,
+      name: n[0].name?.value,
+      beschreibung: n[0].description?.value,
+    };
   };
   const vorher = await feld();
   assert.equal(vorher.rolle, 'application');
@@ -295,8 +361,13 @@ test('the field\'s name, its description and the announcements for a screen read
   // text that stays the same.
   await s.page.evaluate(() => {
     window.__ansagen = [];
-    new MutationObserver(() => window.__ansagen.push(document.getElementById('ansage').textContent))
-      .observe(document.getElementById('ansage'), { childList: true, characterData: true, subtree: true });
+    new MutationObserver(() =>
+      window.__ansagen.push(document.getElementById('ansage').textContent),
+    ).observe(document.getElementById('ansage'), {
+      childList: true,
+      characterData: true,
+      subtree: true,
+    });
   });
   await h.ziehen(s, 300, 200, 300, 260);
   await h.warten(() => s.page.evaluate(() => window.__ansagen.length >= 1));

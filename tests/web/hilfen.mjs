@@ -17,34 +17,50 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const hier = path.dirname(fileURLToPath(import.meta.url));
 export const Seite = process.env.SEITE;
-if (!Seite || !fs.existsSync(Seite)) throw new Error(`SEITE must name the built page, not "${Seite}"`);
+if (!Seite || !fs.existsSync(Seite))
+  throw new Error(`SEITE must name the built page, not "${Seite}"`);
 
 export const Browser = process.env.BROWSER || 'chromium';
-if (!['chromium', 'firefox'].includes(Browser)) throw new Error(`BROWSER must be chromium or firefox, not "${Browser}"`);
+if (!['chromium', 'firefox'].includes(Browser))
+  throw new Error(`BROWSER must be chromium or firefox, not "${Browser}"`);
 
-export const Rot = 0xff0000, Gruen = 0x008000, Silber = 0xc0c0c0, Weiss = 0xffffff;
+export const Rot = 0xff0000,
+  Gruen = 0x008000,
+  Silber = 0xc0c0c0,
+  Weiss = 0xffffff;
 
 // The browser's screen has the device pixel ratio dpr: a real scale factor,
 // not an emulated one, whose canvas sizes in device pixels Chromium does not
 // report. Firefox takes it from the pref layout.css.devPixelsPerPx.
 export async function browserStarten({ dpr = 1 } = {}) {
   const profil = fs.mkdtempSync(path.join(os.tmpdir(), `ifeld-${Browser}-`));
-  const browser = await puppeteer.launch(Browser === 'firefox' ? {
-    browser: 'firefox',
-    executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
-    headless: true,
-    userDataDir: profil,
-    defaultViewport: null,
-    extraPrefsFirefox: { 'layout.css.devPixelsPerPx': String(dpr) },
-  } : {
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profil,
-    defaultViewport: null,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      `--force-device-scale-factor=${dpr}`],
-  });
+  const browser = await puppeteer.launch(
+    Browser === 'firefox'
+      ? {
+          browser: 'firefox',
+          executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+          headless: true,
+          userDataDir: profil,
+          defaultViewport: null,
+          extraPrefsFirefox: { 'layout.css.devPixelsPerPx': String(dpr) },
+        }
+      : {
+          executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+          headless: true,
+          userDataDir: profil,
+          defaultViewport: null,
+          args: [
+            '--no-sandbox',
+            '--disable-gpu',
+            '--disable-quic',
+            '--no-first-run',
+            '--disable-background-networking',
+            '--disable-component-update',
+            '--disable-sync',
+            `--force-device-scale-factor=${dpr}`,
+          ],
+        },
+  );
   browser.dpr = dpr;
   const schliessen = browser.close.bind(browser);
   browser.close = async () => {
@@ -58,12 +74,17 @@ export async function browserStarten({ dpr = 1 } = {}) {
 // pixel ratio. With uhr 'test' the page's frames come only from schritt() below,
 // each at a time the test sets: requestAnimationFrame is the test's.
 // vorbereiten: functions run in the page before its own scripts.
-export async function seiteOeffnen(browser, { breite = 900, hoehe = 620, uhr = 'echt', vorbereiten = [] } = {}) {
+export async function seiteOeffnen(
+  browser,
+  { breite = 900, hoehe = 620, uhr = 'echt', vorbereiten = [] } = {},
+) {
   const dpr = browser.dpr;
   const page = await browser.newPage();
   const fehler = [];
   page.on('pageerror', (e) => fehler.push(e.message));
-  page.on('console', (m) => { if (m.type() === 'error') fehler.push(m.text()); });
+  page.on('console', (m) => {
+    if (m.type() === 'error') fehler.push(m.text());
+  });
   // The viewport's size only; deviceScaleFactor 0 keeps the screen's.
   await page.setViewport({ width: breite, height: hoehe, deviceScaleFactor: 0 });
   if (uhr === 'test') {
@@ -77,10 +98,13 @@ export async function seiteOeffnen(browser, { breite = 900, hoehe = 620, uhr = '
   await page.goto(pathToFileURL(Seite).href);
   // Polled by the clock, not by frames: with the test's clock the page's own
   // frames wait for the test. A loaded machine may take long to lay out.
-  await page.waitForFunction(() => {
-    const c = document.getElementById('feld');
-    return document.querySelector('#menu .oben') && c.width > 0 && c.height > 0;
-  }, { polling: 100, timeout: 120000 });
+  await page.waitForFunction(
+    () => {
+      const c = document.getElementById('feld');
+      return document.querySelector('#menu .oben') && c.width > 0 && c.height > 0;
+    },
+    { polling: 100, timeout: 120000 },
+  );
   const s = { page, fehler, dpr };
   s.feld = await feldLage(s);
   return s;
@@ -91,7 +115,14 @@ export async function feldLage({ page }) {
   return page.evaluate(() => {
     const c = document.getElementById('feld');
     const r = c.getBoundingClientRect();
-    return { breite: c.width, hoehe: c.height, links: r.left, oben: r.top, cssBreite: r.width, cssHoehe: r.height };
+    return {
+      breite: c.width,
+      hoehe: c.height,
+      links: r.left,
+      oben: r.top,
+      cssBreite: r.width,
+      cssHoehe: r.height,
+    };
   });
 }
 
@@ -119,8 +150,11 @@ function css(s, x, y) {
 // puppeteer's presses and releases. BiDi moves only within the viewport.
 async function zeigen(s, x, y) {
   if (Browser === 'firefox') {
-    await s.page.mainFrame().browsingContext.performActions([
-      { type: 'pointer', id: '__puppeteer_mouse', actions: [{ type: 'pointerMove', x, y }] }]);
+    await s.page
+      .mainFrame()
+      .browsingContext.performActions([
+        { type: 'pointer', id: '__puppeteer_mouse', actions: [{ type: 'pointerMove', x, y }] },
+      ]);
   } else await s.page.mouse.move(x, y);
 }
 
@@ -163,7 +197,8 @@ export async function feldPixel({ page }) {
 
 function pixelAusRgba(breite, hoehe, rgba) {
   const p = new Uint32Array(breite * hoehe);
-  for (let i = 0; i < p.length; ++i) p[i] = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
+  for (let i = 0; i < p.length; ++i)
+    p[i] = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
   return { breite, hoehe, p, bei: (x, y) => p[y * breite + x] };
 }
 
@@ -172,7 +207,8 @@ function pixelAusRgba(breite, hoehe, rgba) {
 // halves: times the prime 2^40 + 0x1b3 is times 0x1b3 plus the low half
 // shifted into the high one.
 export function pixelHash({ p }) {
-  let hoch = 0xcbf29ce4, tief = 0x84222325;
+  let hoch = 0xcbf29ce4,
+    tief = 0x84222325;
   for (const v of p) {
     const w = (v | 0xff000000) >>> 0;
     for (let i = 0; i < 4; ++i) {
@@ -191,17 +227,29 @@ export async function bildschirmFeld(s) {
   const lage = await feldLage(s);
   const png = await s.page.screenshot({ type: 'png', captureBeyondViewport: false });
   const bild = pngLesen(png);
-  const x0 = Math.round(lage.links * s.dpr), y0 = Math.round(lage.oben * s.dpr);
+  const x0 = Math.round(lage.links * s.dpr),
+    y0 = Math.round(lage.oben * s.dpr);
   const rgba = Buffer.alloc(lage.breite * lage.hoehe * 4);
   for (let y = 0; y < lage.hoehe; ++y)
-    bild.daten.copy(rgba, y * lage.breite * 4, ((y0 + y) * bild.breite + x0) * 4, ((y0 + y) * bild.breite + x0 + lage.breite) * 4);
-  return { ...pixelAusRgba(lage.breite, lage.hoehe, rgba), bildBreite: bild.breite, bildHoehe: bild.hoehe };
+    bild.daten.copy(
+      rgba,
+      y * lage.breite * 4,
+      ((y0 + y) * bild.breite + x0) * 4,
+      ((y0 + y) * bild.breite + x0 + lage.breite) * 4,
+    );
+  return {
+    ...pixelAusRgba(lage.breite, lage.hoehe, rgba),
+    bildBreite: bild.breite,
+    bildHoehe: bild.hoehe,
+  };
 }
 
 // A PNG of 8-bit RGB or RGBA, not interlaced, as RGBA bytes.
 export function pngLesen(png) {
   let i = 8;
-  let breite = 0, hoehe = 0, farbart = 0;
+  let breite = 0,
+    hoehe = 0,
+    farbart = 0;
   const idat = [];
   while (i < png.length) {
     const laenge = png.readUInt32BE(i);
@@ -225,13 +273,18 @@ export function pngLesen(png) {
     const filter = roh[y * (zeile + 1)];
     const z = Buffer.from(roh.subarray(y * (zeile + 1) + 1, (y + 1) * (zeile + 1)));
     for (let x = 0; x < zeile; ++x) {
-      const a = x >= kanaele ? z[x - kanaele] : 0, b = vorher[x], c = x >= kanaele ? vorher[x - kanaele] : 0;
+      const a = x >= kanaele ? z[x - kanaele] : 0,
+        b = vorher[x],
+        c = x >= kanaele ? vorher[x - kanaele] : 0;
       let f = 0;
       if (filter === 1) f = a;
       else if (filter === 2) f = b;
       else if (filter === 3) f = (a + b) >> 1;
       else if (filter === 4) {
-        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        const p = a + b - c,
+          pa = Math.abs(p - a),
+          pb = Math.abs(p - b),
+          pc = Math.abs(p - c);
         f = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
       }
       z[x] = (z[x] + f) & 0xff;
@@ -269,15 +322,23 @@ export async function warten(bedingung, zeit = 5000) {
 // The scene script (tests/regeln/Szene.txt): its lines as word lists.
 export function szeneLesen() {
   const text = fs.readFileSync(path.join(hier, '..', 'regeln', 'Szene.txt'), 'utf8');
-  return text.split('\n').map((z) => z.replace(/#.*/, '').trim().split(/\s+/).filter(Boolean)).filter((w) => w.length);
+  return text
+    .split('\n')
+    .map((z) => z.replace(/#.*/, '').trim().split(/\s+/).filter(Boolean))
+    .filter((w) => w.length);
 }
 
 // Chooses a menu command with the mouse: a click on the menu bar's entry,
 // then on the entry of its menu.
 export async function menue(s, ...pfad) {
   for (const text of pfad) {
-    const knopf = await s.page.evaluateHandle((t) =>
-      [...document.querySelectorAll('#menu button')].find((b) => b.textContent === t && b.offsetParent !== null), text);
+    const knopf = await s.page.evaluateHandle(
+      (t) =>
+        [...document.querySelectorAll('#menu button')].find(
+          (b) => b.textContent === t && b.offsetParent !== null,
+        ),
+      text,
+    );
     const k = knopf.asElement();
     if (!k) throw new Error(`no visible menu entry "${text}"`);
     await k.click();
@@ -290,12 +351,21 @@ export async function menue(s, ...pfad) {
 // touch (abbrechen).
 export async function finger(s) {
   if (Browser === 'firefox') {
-    const aktion = (id, ...actions) => s.page.mainFrame().browsingContext.performActions([
-      { type: 'pointer', id: `__finger${id}`, parameters: { pointerType: 'touch' }, actions }]);
+    const aktion = (id, ...actions) =>
+      s.page
+        .mainFrame()
+        .browsingContext.performActions([
+          { type: 'pointer', id: `__finger${id}`, parameters: { pointerType: 'touch' }, actions },
+        ]);
     return {
-      runter: (id, x, y) => aktion(id, { type: 'pointerMove', x: css(s, x, y)[0], y: css(s, x, y)[1] },
-        { type: 'pointerDown', button: 0 }),
-      bewegen: (id, x, y) => aktion(id, { type: 'pointerMove', x: css(s, x, y)[0], y: css(s, x, y)[1] }),
+      runter: (id, x, y) =>
+        aktion(
+          id,
+          { type: 'pointerMove', x: css(s, x, y)[0], y: css(s, x, y)[1] },
+          { type: 'pointerDown', button: 0 },
+        ),
+      bewegen: (id, x, y) =>
+        aktion(id, { type: 'pointerMove', x: css(s, x, y)[0], y: css(s, x, y)[1] }),
       hoch: (id) => aktion(id, { type: 'pointerUp', button: 0 }),
     };
   }
@@ -303,9 +373,11 @@ export async function finger(s) {
   await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   const punkte = new Map();
   // The protocol sends all points down; a point missing from a move is lifted.
-  const senden = (type) => cdp.send('Input.dispatchTouchEvent', {
-    type, touchPoints: [...punkte].map(([id, [x, y]]) => ({ id, x, y })),
-  });
+  const senden = (type) =>
+    cdp.send('Input.dispatchTouchEvent', {
+      type,
+      touchPoints: [...punkte].map(([id, [x, y]]) => ({ id, x, y })),
+    });
   return {
     runter(id, x, y) {
       punkte.set(id, css(s, x, y));
@@ -341,8 +413,10 @@ export async function menueTasten(s, ...pfad) {
     const gesehen = [await fokus(s)];
     while (gesehen.at(-1) !== text) {
       if (gesehen.length > 11) {
-        throw new Error(`no menu entry "${text}" by the keyboard (focus before F10: ${JSON.stringify(vorher)}, ` +
-          `then ${JSON.stringify(gesehen)})`);
+        throw new Error(
+          `no menu entry "${text}" by the keyboard (focus before F10: ${JSON.stringify(vorher)}, ` +
+            `then ${JSON.stringify(gesehen)})`,
+        );
       }
       await k.press(i === 0 ? 'ArrowRight' : 'ArrowDown');
       gesehen.push(await fokus(s));

@@ -7,42 +7,65 @@ import assert from 'node:assert/strict';
 import * as h from './hilfen.mjs';
 
 let browser;
-before(async () => { browser = await h.browserStarten(); });
-after(async () => { await browser?.close(); });
+before(async () => {
+  browser = await h.browserStarten();
+});
+after(async () => {
+  await browser?.close();
+});
 
-const cursor = (s) => s.page.evaluate(() => document.getElementById('feld').style.cursor || 'default');
+const cursor = (s) =>
+  s.page.evaluate(() => document.getElementById('feld').style.cursor || 'default');
 
 test('places, drags and deletes entries, with the crosshair over them', async () => {
   const s = await h.seiteOeffnen(browser);
   await h.klick(s, 200, 150, 'links');
   await h.klick(s, 400, 300, 'rechts');
-  assert.ok(await h.warten(async () => h.zaehlen(await h.feldPixel(s), 200, 150, 5, h.Rot) >= 10), 'a red source');
-  assert.ok(await h.warten(async () => h.zaehlen(await h.feldPixel(s), 400, 300, 5, h.Gruen) >= 10), 'a green target');
+  assert.ok(
+    await h.warten(async () => h.zaehlen(await h.feldPixel(s), 200, 150, 5, h.Rot) >= 10),
+    'a red source',
+  );
+  assert.ok(
+    await h.warten(async () => h.zaehlen(await h.feldPixel(s), 400, 300, 5, h.Gruen) >= 10),
+    'a green target',
+  );
 
   await h.bewegen(s, 202, 151);
-  assert.ok(await h.warten(async () => (await cursor(s)) === 'crosshair'), 'the crosshair over an entry');
+  assert.ok(
+    await h.warten(async () => (await cursor(s)) === 'crosshair'),
+    'the crosshair over an entry',
+  );
   await h.bewegen(s, 600, 500);
   assert.ok(await h.warten(async () => (await cursor(s)) === 'default'), 'the arrow elsewhere');
 
   await h.ziehen(s, 200, 150, 260, 220);
-  assert.ok(await h.warten(async () => {
-    const b = await h.feldPixel(s);
-    return h.zaehlen(b, 260, 220, 2, h.Rot) >= 4 && h.zaehlen(b, 200, 150, 2, h.Rot) === 0;
-  }), 'the source moved under the pointer');
+  assert.ok(
+    await h.warten(async () => {
+      const b = await h.feldPixel(s);
+      return h.zaehlen(b, 260, 220, 2, h.Rot) >= 4 && h.zaehlen(b, 200, 150, 2, h.Rot) === 0;
+    }),
+    'the source moved under the pointer',
+  );
 
   // Released over the menu bar, 3 pixels above the field: the field still
   // gets the moves and the release, and the lower end of the cross (from
   // y - 5 up to, not including, y + 5) shows in rows 0 and 1.
   await h.ziehen(s, 260, 220, 260, -3);
-  assert.ok(await h.warten(async () => {
-    const b = await h.feldPixel(s);
-    return h.zaehlen(b, 260, 220, 3, h.Rot) === 0 && [0, 1].every((y) => b.bei(260, y) === h.Rot);
-  }), 'the source left the field upwards');
+  assert.ok(
+    await h.warten(async () => {
+      const b = await h.feldPixel(s);
+      return h.zaehlen(b, 260, 220, 3, h.Rot) === 0 && [0, 1].every((y) => b.bei(260, y) === h.Rot);
+    }),
+    'the source left the field upwards',
+  );
 
   // The middle button only erases; the right one deletes.
   await h.klick(s, 400, 300, 'mitte');
   await h.klick(s, 400, 300, 'rechts');
-  assert.ok(await h.warten(async () => h.zaehlen(await h.feldPixel(s), 400, 300, 6, h.Gruen) === 0), 'the target is gone');
+  assert.ok(
+    await h.warten(async () => h.zaehlen(await h.feldPixel(s), 400, 300, 6, h.Gruen) === 0),
+    'the target is gone',
+  );
   assert.deepEqual(s.fehler, []);
   await s.page.close();
 });
@@ -60,7 +83,10 @@ test('the field has no context menu and the middle button deletes nothing', asyn
   // that the middle press is over the source.
   await h.bewegen(s, 340, 300);
   await h.bewegen(s, 300, 300);
-  assert.ok(await h.warten(async () => (await cursor(s)) === 'crosshair'), 'the pointer over the source');
+  assert.ok(
+    await h.warten(async () => (await cursor(s)) === 'crosshair'),
+    'the pointer over the source',
+  );
   await h.klick(s, 300, 300, 'mitte');
   await h.klick(s, 500, 300, 'rechts');
   assert.deepEqual(await s.page.evaluate(() => window.__kontext), [true]);
@@ -89,22 +115,33 @@ test('a second button pressed and released while the left one holds the pointer 
 test('one entry more than 100 shows the message; the animation goes on; Return, Escape and OK close it', async () => {
   const s = await h.seiteOeffnen(browser);
   for (let j = 0; j < 10; ++j)
-    for (let i = 0; i < 10; ++i) await h.klick(s, 60 + 70 * i, 60 + 50 * j, (i + j) % 2 ? 'rechts' : 'links');
+    for (let i = 0; i < 10; ++i)
+      await h.klick(s, 60 + 70 * i, 60 + 50 * j, (i + j) % 2 ? 'rechts' : 'links');
   const offen = () => s.page.evaluate(() => document.getElementById('meldung').open);
   assert.equal(await offen(), false);
   for (const schliessen of ['Enter', 'Escape', 'OK']) {
     await h.klick(s, 820, 560, 'links');
     assert.ok(await h.warten(offen), 'the message opens');
-    assert.deepEqual(await s.page.evaluate(() => [
-      document.getElementById('meldungstext').textContent, document.getElementById('meldungstitel').textContent,
-      [...document.querySelectorAll('#meldung button')].map((b) => b.textContent)]),
-    ['nicht mehr als 100 Zeiger!', 'Interferenzfeld', ['OK']]);
+    assert.deepEqual(
+      await s.page.evaluate(() => [
+        document.getElementById('meldungstext').textContent,
+        document.getElementById('meldungstitel').textContent,
+        [...document.querySelectorAll('#meldung button')].map((b) => b.textContent),
+      ]),
+      ['nicht mehr als 100 Zeiger!', 'Interferenzfeld', ['OK']],
+    );
     const vorher = h.pixelHash(await h.feldPixel(s));
-    assert.ok(await h.warten(async () => h.pixelHash(await h.feldPixel(s)) !== vorher), 'ticks go on meanwhile');
+    assert.ok(
+      await h.warten(async () => h.pixelHash(await h.feldPixel(s)) !== vorher),
+      'ticks go on meanwhile',
+    );
     if (schliessen === 'OK') await (await s.page.$('#meldungok')).click();
     else await s.page.keyboard.press(schliessen);
     assert.ok(await h.warten(async () => !(await offen())), `${schliessen} closes it`);
-    assert.ok(await h.warten(async () => (await h.fokus(s)) === 'feld'), `the field has the focus again after ${schliessen}`);
+    assert.ok(
+      await h.warten(async () => (await h.fokus(s)) === 'feld'),
+      `the field has the focus again after ${schliessen}`,
+    );
   }
   // The focus moved on at once, before the dialog's close event came (as
   // F10 typed right after Return can): it stays where it went.
@@ -121,7 +158,10 @@ test('one entry more than 100 shows the message; the animation goes on; Return, 
   await h.bewegen(s, 820, 560);
   await h.druecken(s);
   assert.ok(await h.warten(offen), 'the message opens');
-  assert.ok(await h.warten(() => s.page.evaluate(() => document.activeElement.id === 'meldungok')), 'its button has the focus');
+  assert.ok(
+    await h.warten(() => s.page.evaluate(() => document.activeElement.id === 'meldungok')),
+    'its button has the focus',
+  );
   await s.page.keyboard.press('Enter');
   assert.ok(await h.warten(async () => !(await offen())), 'Return closes it');
   await h.loslassen(s);

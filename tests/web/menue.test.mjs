@@ -6,10 +6,15 @@ import assert from 'node:assert/strict';
 import * as h from './hilfen.mjs';
 
 let browser;
-before(async () => { browser = await h.browserStarten(); });
-after(async () => { await browser?.close(); });
+before(async () => {
+  browser = await h.browserStarten();
+});
+after(async () => {
+  await browser?.close();
+});
 
-const P = 'andere Wellenlänge', Anhalten = 'Anhalten zum Ändern ';
+const P = 'andere Wellenlänge',
+  Anhalten = 'Anhalten zum Ändern ';
 const sichtbar = (s, id) => s.page.evaluate((id) => !document.getElementById(id).hidden, id);
 const fokus = (s) => s.page.evaluate(() => document.activeElement.textContent);
 const pixel = async (s, x, y) => (await h.feldPixel(s)).bei(x, y);
@@ -19,12 +24,20 @@ const ruhig = async (s) => {
   return a === h.pixelHash(await h.feldPixel(s));
 };
 
-test('the menu bar has the program\'s captions', async () => {
+test("the menu bar has the program's captions", async () => {
   const s = await h.seiteOeffnen(browser);
-  assert.deepEqual(await s.page.evaluate(() => [...document.querySelectorAll('#menu .oben')].map((b) => b.textContent)),
-    ['Neu starten', P, 'Gitter', 'Info', 'Beenden']);
-  assert.deepEqual(await s.page.evaluate(() => [...document.querySelectorAll('#menu .eintrag')].map((b) => b.textContent)),
-    [Anhalten, 'Weiter', 'EIn', 'Aus', 'Aufhören']);
+  assert.deepEqual(
+    await s.page.evaluate(() =>
+      [...document.querySelectorAll('#menu .oben')].map((b) => b.textContent),
+    ),
+    ['Neu starten', P, 'Gitter', 'Info', 'Beenden'],
+  );
+  assert.deepEqual(
+    await s.page.evaluate(() =>
+      [...document.querySelectorAll('#menu .eintrag')].map((b) => b.textContent),
+    ),
+    [Anhalten, 'Weiter', 'EIn', 'Aus', 'Aufhören'],
+  );
   assert.equal(await s.page.title(), 'Interferenzfeld');
   await s.page.close();
 });
@@ -36,7 +49,10 @@ test('every command with the mouse', async () => {
   await h.menue(s, 'Gitter', 'Aus');
   assert.ok(await h.warten(async () => (await pixel(s, 25, 60)) === h.Weiss), 'Aus: the grid goes');
   await h.menue(s, 'Gitter', 'EIn');
-  assert.ok(await h.warten(async () => (await pixel(s, 25, 60)) === h.Silber), 'EIn: the grid comes back');
+  assert.ok(
+    await h.warten(async () => (await pixel(s, 25, 60)) === h.Silber),
+    'EIn: the grid comes back',
+  );
 
   await h.klick(s, 700, 400);
   assert.ok(await h.warten(async () => h.zaehlen(await h.feldPixel(s), 700, 400, 5, h.Rot) >= 10));
@@ -48,7 +64,10 @@ test('every command with the mouse', async () => {
   assert.equal(await ruhig(s), false, 'and the animation goes on');
 
   await h.menue(s, 'Neu starten');
-  assert.ok(await h.warten(async () => h.zaehlen(await h.feldPixel(s), 700, 400, 30, h.Rot) === 0), 'Neu starten clears');
+  assert.ok(
+    await h.warten(async () => h.zaehlen(await h.feldPixel(s), 700, 400, 30, h.Rot) === 0),
+    'Neu starten clears',
+  );
 
   await h.menue(s, 'Info');
   assert.ok(await sichtbar(s, 'memo'));
@@ -57,7 +76,10 @@ test('every command with the mouse', async () => {
   assert.equal(text[0], 'Das Programm wird allein mit den Maustasten bedient:');
   assert.equal(text[20], 'Dieses Memo-Feld löschen? Anklicken!');
   // A press on the memo released elsewhere is no click.
-  const m = await s.page.evaluate(() => { const r = document.getElementById('memo').getBoundingClientRect(); return [r.left, r.top]; });
+  const m = await s.page.evaluate(() => {
+    const r = document.getElementById('memo').getBoundingClientRect();
+    return [r.left, r.top];
+  });
   await s.page.mouse.move(m[0] + 50, m[1] + 50);
   await s.page.mouse.down();
   await s.page.mouse.move(m[0] - 30, m[1] - 30);
@@ -70,12 +92,18 @@ test('every command with the mouse', async () => {
 
   await h.menue(s, 'Beenden', 'Aufhören');
   assert.ok(await sichtbar(s, 'beendet'));
-  assert.equal(await s.page.evaluate(() => document.getElementById('beendettext').textContent), 'Programm beendet');
+  assert.equal(
+    await s.page.evaluate(() => document.getElementById('beendettext').textContent),
+    'Programm beendet',
+  );
   assert.ok(await ruhig(s), 'the program stands still');
   await (await s.page.$('#wiederstarten')).click();
   assert.equal(await sichtbar(s, 'beendet'), false);
   await h.klick(s, 300, 300);
-  assert.ok(await h.warten(async () => h.zaehlen(await h.feldPixel(s), 300, 300, 5, h.Rot) >= 10), 'started anew');
+  assert.ok(
+    await h.warten(async () => h.zaehlen(await h.feldPixel(s), 300, 300, 5, h.Rot) >= 10),
+    'started anew',
+  );
   assert.deepEqual(s.fehler, []);
   await s.page.close();
 });
@@ -83,12 +111,15 @@ test('every command with the mouse', async () => {
 test('the scroll bar while paused: arrows, page, thumb and keys set the wavelength', async () => {
   const s = await h.seiteOeffnen(browser);
   await h.menue(s, P, Anhalten);
-  const wert = () => s.page.evaluate(() => Number(document.getElementById('scrbar').getAttribute('aria-valuenow')));
-  const lage = (sel) => s.page.evaluate((sel) => {
-    const r = document.querySelector(sel).getBoundingClientRect();
-    return { x: r.left + r.width / 2, y: r.top + r.height / 2, l: r.left, r: r.right };
-  }, sel);
-  const vor = await lage('#scrbar .vor'), zurueck = await lage('#scrbar .zurueck');
+  const wert = () =>
+    s.page.evaluate(() => Number(document.getElementById('scrbar').getAttribute('aria-valuenow')));
+  const lage = (sel) =>
+    s.page.evaluate((sel) => {
+      const r = document.querySelector(sel).getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2, l: r.left, r: r.right };
+    }, sel);
+  const vor = await lage('#scrbar .vor'),
+    zurueck = await lage('#scrbar .zurueck');
   await s.page.mouse.click(vor.x, vor.y);
   await s.page.mouse.click(vor.x, vor.y);
   assert.equal(await wert(), 102);
@@ -117,10 +148,15 @@ test('the scroll bar while paused: arrows, page, thumb and keys set the waveleng
   assert.equal(await wert(), 400);
   // The rules have Lambda 400: after Weiter the grid has lines at 100, 500.
   await h.menue(s, P, 'Weiter');
-  assert.ok(await h.warten(async () => {
-    const b = await h.feldPixel(s);
-    return b.bei(100, 300) === h.Silber && b.bei(500, 300) === h.Silber && b.bei(25, 300) === h.Weiss;
-  }), 'the grid at Lambda 400');
+  assert.ok(
+    await h.warten(async () => {
+      const b = await h.feldPixel(s);
+      return (
+        b.bei(100, 300) === h.Silber && b.bei(500, 300) === h.Silber && b.bei(25, 300) === h.Weiss
+      );
+    }),
+    'the grid at Lambda 400',
+  );
   assert.deepEqual(s.fehler, []);
   await s.page.close();
 });
@@ -138,8 +174,16 @@ test('the menu bar with the keyboard: F10, arrows, Return, Escape; and a click t
   await k.press('ArrowDown');
   assert.equal(await fokus(s), 'Aus');
   await k.press('Enter');
-  assert.ok(await h.warten(async () => (await pixel(s, 25, 60)) === h.Weiss), 'Aus by the keyboard');
-  assert.equal(await s.page.evaluate(() => document.querySelectorAll('#menu .untermenue:not([hidden])').length), 0);
+  assert.ok(
+    await h.warten(async () => (await pixel(s, 25, 60)) === h.Weiss),
+    'Aus by the keyboard',
+  );
+  assert.equal(
+    await s.page.evaluate(
+      () => document.querySelectorAll('#menu .untermenue:not([hidden])').length,
+    ),
+    0,
+  );
 
   // Escape closes the menu, then leaves the bar.
   await k.press('F10');
@@ -150,7 +194,10 @@ test('the menu bar with the keyboard: F10, arrows, Return, Escape; and a click t
   await k.press('Escape');
   assert.equal(await fokus(s), 'Beenden');
   await k.press('Escape');
-  assert.equal(await s.page.evaluate(() => document.getElementById('menu').contains(document.activeElement)), false);
+  assert.equal(
+    await s.page.evaluate(() => document.getElementById('menu').contains(document.activeElement)),
+    false,
+  );
 
   // Opened with a click, worked with the keys; Right moves to the next menu.
   await h.menue(s, P);

@@ -8,8 +8,13 @@ import assert from 'node:assert/strict';
 import * as h from './hilfen.mjs';
 
 const Menue = {
-  Neu: ['Neu starten'], Anhalten: ['andere Wellenlänge', 'Anhalten zum Ändern '], Weiter: ['andere Wellenlänge', 'Weiter'],
-  GitEin: ['Gitter', 'EIn'], GitAus: ['Gitter', 'Aus'], Info: ['Info'], Aufhoeren: ['Beenden', 'Aufhören'],
+  Neu: ['Neu starten'],
+  Anhalten: ['andere Wellenlänge', 'Anhalten zum Ändern '],
+  Weiter: ['andere Wellenlänge', 'Weiter'],
+  GitEin: ['Gitter', 'EIn'],
+  GitAus: ['Gitter', 'Aus'],
+  Info: ['Info'],
+  Aufhoeren: ['Beenden', 'Aufhören'],
 };
 
 for (const dpr of [1, 1.25, 1.5, 2]) {
@@ -27,9 +32,13 @@ for (const dpr of [1, 1.25, 1.5, 2]) {
     await s.page.evaluate(() => {
       window.__bewegungen = 0;
       const feld = document.getElementById('feld');
-      window.addEventListener('pointermove', (e) => {
-        if (e.target === feld && e.button === -1) ++window.__bewegungen;
-      }, true);
+      window.addEventListener(
+        'pointermove',
+        (e) => {
+          if (e.target === feld && e.button === -1) ++window.__bewegungen;
+        },
+        true,
+      );
     });
     await h.schritt(s, 0); // the clock's reference frame
     let ziehBewegungen = 0;

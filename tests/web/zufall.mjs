@@ -53,7 +53,9 @@ export function nachspielenStarten(programm) {
   const zeilen = readline.createInterface({ input: kind.stdout });
   const wartende = [];
   zeilen.on('line', (z) => wartende.shift()?.(z));
-  kind.on('exit', () => { for (const w of wartende.splice(0)) w(null); });
+  kind.on('exit', () => {
+    for (const w of wartende.splice(0)) w(null);
+  });
   return {
     schreiben(liste) {
       if (liste.length) kind.stdin.write(liste.map((a) => a.join(' ')).join('\n') + '\n');
@@ -74,8 +76,18 @@ export function nachspielenStarten(programm) {
 
 // The calls a user's input on the field decides; the rest the page's
 // surroundings decide.
-const Eingaben = new Set(['bewegung', 'runter', 'hoch', 'taste', 'befehl', 'finger_runter', 'finger_bewegung',
-  'finger_hoch', 'finger_abbruch', 'finger_lang']);
+const Eingaben = new Set([
+  'bewegung',
+  'runter',
+  'hoch',
+  'taste',
+  'befehl',
+  'finger_runter',
+  'finger_bewegung',
+  'finger_hoch',
+  'finger_abbruch',
+  'finger_lang',
+]);
 
 const KnopfNummer = { links: 0, mitte: 1, rechts: 2 };
 const CdpKnopf = { links: 'left', mitte: 'middle', rechts: 'right' };
@@ -93,7 +105,12 @@ async function zustand(page) {
       const e = document.getElementById(id);
       if (e.hidden) return null;
       const q = e.getBoundingClientRect();
-      return [(q.left - r.left) * dpr, (q.top - r.top) * dpr, (q.right - r.left) * dpr, (q.bottom - r.top) * dpr];
+      return [
+        (q.left - r.left) * dpr,
+        (q.top - r.top) * dpr,
+        (q.right - r.left) * dpr,
+        (q.bottom - r.top) * dpr,
+      ];
     };
     return {
       aufrufe: window.ifeldMitschrift.splice(0),
@@ -127,7 +144,11 @@ export class Nutzer {
   }
 
   static async anlegen(browser, beschreibung, nachspielen, { fehler } = {}) {
-    const vorbereiten = [() => { window.ifeldMitschrift = []; }];
+    const vorbereiten = [
+      () => {
+        window.ifeldMitschrift = [];
+      },
+    ];
     if (fehler) vorbereiten.push(fehler);
     const s = await h.seiteOeffnen(browser, { uhr: 'test', vorbereiten });
     const u = new Nutzer(s, beschreibung, nachspielen);
@@ -168,7 +189,9 @@ export class Nutzer {
   // controls: where the field itself takes a pointer.
   frei(x, y) {
     if (x < 0 || y < 0 || x >= this.z.breite || y >= this.z.hoehe) return false;
-    return ![this.z.memo, this.z.scrbar].some((r) => r && x >= r[0] - 1 && x < r[2] + 1 && y >= r[1] - 1 && y < r[3] + 1);
+    return ![this.z.memo, this.z.scrbar].some(
+      (r) => r && x >= r[0] - 1 && x < r[2] + 1 && y >= r[1] - 1 && y < r[3] + 1,
+    );
   }
 
   // Within the viewport (device pixels of the field).
@@ -191,14 +214,23 @@ export class Nutzer {
       // pointer capture on a move that names none.
       const gehalten = ['links', 'rechts', 'mitte'].find((k) => this.gedrueckt.has(k));
       await this.cdp.send('Input.dispatchMouseEvent', {
-        type: art, x: cx, y: cy, button: CdpKnopf[knopf || gehalten] || 'none', buttons, clickCount: art === 'mouseMoved' ? 0 : 1,
+        type: art,
+        x: cx,
+        y: cy,
+        button: CdpKnopf[knopf || gehalten] || 'none',
+        buttons,
+        clickCount: art === 'mouseMoved' ? 0 : 1,
       });
       return;
     }
     const aktionen = [{ type: 'pointerMove', x: cx, y: cy }];
     if (art === 'mousePressed') aktionen.push({ type: 'pointerDown', button: KnopfNummer[knopf] });
     if (art === 'mouseReleased') aktionen.push({ type: 'pointerUp', button: KnopfNummer[knopf] });
-    await this.s.page.mainFrame().browsingContext.performActions([{ type: 'pointer', id: '__puppeteer_mouse', actions: aktionen }]);
+    await this.s.page
+      .mainFrame()
+      .browsingContext.performActions([
+        { type: 'pointer', id: '__puppeteer_mouse', actions: aktionen },
+      ]);
   }
 
   // Plays one event; false when it did not fit and was skipped.
@@ -206,145 +238,147 @@ export class Nutzer {
     const z = this.z;
     const links = this.gedrueckt.has('links');
     switch (e[0]) {
-    case 'bewegung': {
-      const [, x, y] = e;
-      // Held by the left button, the field takes moves anywhere; else only
-      // over itself.
-      if (this.gesperrt() || !this.imFenster(x, y) || !(links || this.frei(x, y))) return false;
-      // A mouse that stays where it is reports no movement; Firefox's
-      // WebDriver BiDi sends none either (Chromium's protocol does).
-      if (!Chromium && this.zeiger?.[0] === x && this.zeiger?.[1] === y) return false;
-      await this.maus('mouseMoved', null, x, y);
-      this.zeiger = [x, y];
-      await this.nachsehen([['bewegung', x, y]]);
-      return true;
-    }
-    case 'runter':
-    case 'sprung': {
-      // sprung: a press at (x, y) with no movement there before it.
-      const knopf = e[1];
-      const [x, y] = e[0] === 'sprung' ? [e[2], e[3]] : this.zeiger || [];
-      if (this.gesperrt() || x === undefined || this.gedrueckt.has(knopf)) return false;
-      if (!(links || this.frei(x, y)) || !this.imFenster(x, y)) return false;
-      if (e[0] === 'sprung' && this.gedrueckt.size) return false;
-      this.gedrueckt.add(knopf);
-      if (e[0] === 'sprung' && !Chromium) await this.maus('mouseMoved', null, x, y);
-      await this.maus('mousePressed', knopf, x, y);
-      this.zeiger = [x, y];
-      await this.nachsehen([['runter', KnopfNummer[knopf], x, y]]);
-      return true;
-    }
-    case 'hoch': {
-      const knopf = e[1];
-      if (!this.gedrueckt.has(knopf) || !this.zeiger) return false;
-      const [x, y] = this.zeiger;
-      // A release away from the field reaches it only under the left
-      // button's hold.
-      const erreicht = links || this.frei(x, y);
-      if (!erreicht) return false;
-      await this.maus('mouseReleased', knopf, x, y);
-      this.gedrueckt.delete(knopf);
-      await this.nachsehen(this.gesperrt() ? [] : [['hoch', KnopfNummer[knopf], x, y]]);
-      return true;
-    }
-    case 'tippen':
-    case 'wischen':
-    case 'halten':
-      return this.finger(e);
-    case 'taste': {
-      const [, name, umschalt] = e;
-      if (this.gesperrt() || this.gedrueckt.size) return false;
-      // puppeteer's keyboard over WebDriver BiDi has no context-menu key.
-      if (name === 'ContextMenu' && !Chromium) return false;
-      if (z.fokus !== 'feld') await this.s.page.focus('#feld');
-      const k = this.s.page.keyboard;
-      if (umschalt) await k.down('Shift');
-      await k.press(name);
-      if (umschalt) await k.up('Shift');
-      const t = this.b.tasten.find((t) => t.name === name && t.umschalt === umschalt) ||
-        this.b.tasten.find((t) => t.name === name && !t.umschalt);
-      const erwartet = t ? [['taste', t.taste, umschalt ? 1 : 0]] : [];
-      // Escape closes a shown memo.
-      if (name === 'Escape' && z.memo) erwartet.push(['befehl', this.b.befehle.MemoKlick]);
-      await this.nachsehen(erwartet);
-      return true;
-    }
-    case 'befehl': {
-      const [, name, weg] = e;
-      if (this.gesperrt() || this.gedrueckt.size) return false;
-      const pfad = menuePfad(this.b, this.b.befehle[name]);
-      if (weg === 'maus') {
-        await h.menue(this.s, ...pfad);
+      case 'bewegung': {
+        const [, x, y] = e;
+        // Held by the left button, the field takes moves anywhere; else only
+        // over itself.
+        if (this.gesperrt() || !this.imFenster(x, y) || !(links || this.frei(x, y))) return false;
+        // A mouse that stays where it is reports no movement; Firefox's
+        // WebDriver BiDi sends none either (Chromium's protocol does).
+        if (!Chromium && this.zeiger?.[0] === x && this.zeiger?.[1] === y) return false;
+        await this.maus('mouseMoved', null, x, y);
+        this.zeiger = [x, y];
+        await this.nachsehen([['bewegung', x, y]]);
+        return true;
+      }
+      case 'runter':
+      case 'sprung': {
+        // sprung: a press at (x, y) with no movement there before it.
+        const knopf = e[1];
+        const [x, y] = e[0] === 'sprung' ? [e[2], e[3]] : this.zeiger || [];
+        if (this.gesperrt() || x === undefined || this.gedrueckt.has(knopf)) return false;
+        if (!(links || this.frei(x, y)) || !this.imFenster(x, y)) return false;
+        if (e[0] === 'sprung' && this.gedrueckt.size) return false;
+        this.gedrueckt.add(knopf);
+        if (e[0] === 'sprung' && !Chromium) await this.maus('mouseMoved', null, x, y);
+        await this.maus('mousePressed', knopf, x, y);
+        this.zeiger = [x, y];
+        await this.nachsehen([['runter', KnopfNummer[knopf], x, y]]);
+        return true;
+      }
+      case 'hoch': {
+        const knopf = e[1];
+        if (!this.gedrueckt.has(knopf) || !this.zeiger) return false;
+        const [x, y] = this.zeiger;
+        // A release away from the field reaches it only under the left
+        // button's hold.
+        const erreicht = links || this.frei(x, y);
+        if (!erreicht) return false;
+        await this.maus('mouseReleased', knopf, x, y);
+        this.gedrueckt.delete(knopf);
+        await this.nachsehen(this.gesperrt() ? [] : [['hoch', KnopfNummer[knopf], x, y]]);
+        return true;
+      }
+      case 'tippen':
+      case 'wischen':
+      case 'halten':
+        return this.finger(e);
+      case 'taste': {
+        const [, name, umschalt] = e;
+        if (this.gesperrt() || this.gedrueckt.size) return false;
+        // puppeteer's keyboard over WebDriver BiDi has no context-menu key.
+        if (name === 'ContextMenu' && !Chromium) return false;
+        if (z.fokus !== 'feld') await this.s.page.focus('#feld');
+        const k = this.s.page.keyboard;
+        if (umschalt) await k.down('Shift');
+        await k.press(name);
+        if (umschalt) await k.up('Shift');
+        const t =
+          this.b.tasten.find((t) => t.name === name && t.umschalt === umschalt) ||
+          this.b.tasten.find((t) => t.name === name && !t.umschalt);
+        const erwartet = t ? [['taste', t.taste, umschalt ? 1 : 0]] : [];
+        // Escape closes a shown memo.
+        if (name === 'Escape' && z.memo) erwartet.push(['befehl', this.b.befehle.MemoKlick]);
+        await this.nachsehen(erwartet);
+        return true;
+      }
+      case 'befehl': {
+        const [, name, weg] = e;
+        if (this.gesperrt() || this.gedrueckt.size) return false;
+        const pfad = menuePfad(this.b, this.b.befehle[name]);
+        if (weg === 'maus') {
+          await h.menue(this.s, ...pfad);
+          this.zeiger = null;
+        } else await h.menueTasten(this.s, ...pfad);
+        await this.nachsehen([['befehl', this.b.befehle[name]]]);
+        return true;
+      }
+      case 'memo': {
+        // Closed by a click on it.
+        if (this.gesperrt() || this.gedrueckt.size || !z.memo) return false;
+        const [l, t, r, b] = z.memo;
+        const x = Math.floor((l + r) / 2),
+          y = Math.floor((t + b) / 2);
+        await this.maus('mouseMoved', null, x, y);
+        this.gedrueckt.add('links');
+        await this.maus('mousePressed', 'links', x, y);
+        this.gedrueckt.delete('links');
+        await this.maus('mouseReleased', 'links', x, y);
         this.zeiger = null;
-      } else await h.menueTasten(this.s, ...pfad);
-      await this.nachsehen([['befehl', this.b.befehle[name]]]);
-      return true;
-    }
-    case 'memo': {
-      // Closed by a click on it.
-      if (this.gesperrt() || this.gedrueckt.size || !z.memo) return false;
-      const [l, t, r, b] = z.memo;
-      const x = Math.floor((l + r) / 2), y = Math.floor((t + b) / 2);
-      await this.maus('mouseMoved', null, x, y);
-      this.gedrueckt.add('links');
-      await this.maus('mousePressed', 'links', x, y);
-      this.gedrueckt.delete('links');
-      await this.maus('mouseReleased', 'links', x, y);
-      this.zeiger = null;
-      await this.nachsehen([['befehl', this.b.befehle.MemoKlick]]);
-      return true;
-    }
-    case 'rollen': {
-      // The scroll bar by its keys; its notifications are the page's.
-      if (this.gesperrt() || this.gedrueckt.size || !z.scrbar) return false;
-      await this.s.page.focus('#scrbar');
-      await this.s.page.keyboard.press(e[1]);
-      await this.nachsehen([]);
-      return true;
-    }
-    case 'meldung': {
-      // Answered by Return, Escape or a click on its button.
-      if (!z.meldung) return false;
-      if (e[1] === 'klick') {
-        await this.s.page.click('#meldungok');
+        await this.nachsehen([['befehl', this.b.befehle.MemoKlick]]);
+        return true;
+      }
+      case 'rollen': {
+        // The scroll bar by its keys; its notifications are the page's.
+        if (this.gesperrt() || this.gedrueckt.size || !z.scrbar) return false;
+        await this.s.page.focus('#scrbar');
+        await this.s.page.keyboard.press(e[1]);
+        await this.nachsehen([]);
+        return true;
+      }
+      case 'meldung': {
+        // Answered by Return, Escape or a click on its button.
+        if (!z.meldung) return false;
+        if (e[1] === 'klick') {
+          await this.s.page.click('#meldungok');
+          this.zeiger = null;
+        } else await this.s.page.keyboard.press(e[1] || 'Enter');
+        await this.nachsehen([]);
+        return true;
+      }
+      case 'neustart': {
+        if (!z.beendet) return false;
+        await this.s.page.click('#wiederstarten');
         this.zeiger = null;
-      } else await this.s.page.keyboard.press(e[1] || 'Enter');
-      await this.nachsehen([]);
-      return true;
-    }
-    case 'neustart': {
-      if (!z.beendet) return false;
-      await this.s.page.click('#wiederstarten');
-      this.zeiger = null;
-      await this.warten(() => !this.z.beendet && this.z.breite > 0);
-      return true;
-    }
-    case 'zeit': {
-      await h.schritt(this.s, e[1]);
-      await this.nachsehen([]);
-      return true;
-    }
-    case 'verstecken': {
-      // Another tab in front hides the page; back in front, it shows again.
-      if (this.gedrueckt.size) return false;
-      if (!this.andere) this.andere = await this.s.page.browser().newPage();
-      await this.andere.bringToFront();
-      await this.warten(() => true);
-      await this.s.page.bringToFront();
-      await this.nachsehen([]);
-      return true;
-    }
-    case 'groesse': {
-      if (this.gedrueckt.size) return false;
-      await this.s.page.setViewport({ width: e[1], height: e[2], deviceScaleFactor: 0 });
-      // The page learns its new size in a frame of the browser's own.
-      const ab = this.seite.length;
-      await this.warten(() => this.seite.slice(ab).some((a) => a[0] === 'groesse'), 3000);
-      this.zeiger = null;
-      return true;
-    }
-    default:
-      throw new Error(`unknown event ${JSON.stringify(e)}`);
+        await this.warten(() => !this.z.beendet && this.z.breite > 0);
+        return true;
+      }
+      case 'zeit': {
+        await h.schritt(this.s, e[1]);
+        await this.nachsehen([]);
+        return true;
+      }
+      case 'verstecken': {
+        // Another tab in front hides the page; back in front, it shows again.
+        if (this.gedrueckt.size) return false;
+        if (!this.andere) this.andere = await this.s.page.browser().newPage();
+        await this.andere.bringToFront();
+        await this.warten(() => true);
+        await this.s.page.bringToFront();
+        await this.nachsehen([]);
+        return true;
+      }
+      case 'groesse': {
+        if (this.gedrueckt.size) return false;
+        await this.s.page.setViewport({ width: e[1], height: e[2], deviceScaleFactor: 0 });
+        // The page learns its new size in a frame of the browser's own.
+        const ab = this.seite.length;
+        await this.warten(() => this.seite.slice(ab).some((a) => a[0] === 'groesse'), 3000);
+        this.zeiger = null;
+        return true;
+      }
+      default:
+        throw new Error(`unknown event ${JSON.stringify(e)}`);
     }
   }
 
@@ -422,7 +456,9 @@ export class Nutzer {
     const [seite, nativ] = await Promise.all([
       (async () => {
         const bild = await h.feldPixel(this.s);
-        const text = await this.s.page.evaluate(() => document.getElementById('feldtext').textContent);
+        const text = await this.s.page.evaluate(
+          () => document.getElementById('feldtext').textContent,
+        );
         return { hash: h.pixelHash(bild), text };
       })(),
       this.n.pruefpunkt(),
@@ -448,8 +484,12 @@ export function ereignisZiehen(r, u, orte) {
   const z = u.z;
   if (orte.length > 40) orte.shift();
   if (z.beendet) return r.zahl() < 0.5 ? ['neustart'] : ['zeit', r.ganz(0, 100)];
-  if (z.meldung) return r.zahl() < 0.5 ? ['meldung', r.wahl(['Enter', 'Escape', 'klick'])] : ['zeit', r.ganz(0, 100)];
-  const B = Math.max(z.breite, 1), H = Math.max(z.hoehe, 1);
+  if (z.meldung)
+    return r.zahl() < 0.5
+      ? ['meldung', r.wahl(['Enter', 'Escape', 'klick'])]
+      : ['zeit', r.ganz(0, 100)];
+  const B = Math.max(z.breite, 1),
+    H = Math.max(z.hoehe, 1);
   const ort = () => {
     if (orte.length && r.zahl() < 0.5) {
       const [x, y] = r.wahl(orte);
@@ -457,7 +497,10 @@ export function ereignisZiehen(r, u, orte) {
     }
     return [r.ganz(0, B - 1), r.ganz(0, H - 1)];
   };
-  const weit = () => [r.ganz(-Math.floor(B / 4), B + Math.floor(B / 4)), r.ganz(-20, H + Math.floor(H / 4))];
+  const weit = () => [
+    r.ganz(-Math.floor(B / 4), B + Math.floor(B / 4)),
+    r.ganz(-20, H + Math.floor(H / 4)),
+  ];
   const knopf = () => r.wahl(['links', 'links', 'links', 'rechts', 'rechts', 'mitte']);
   const frei = () => {
     for (let i = 0; i < 20; ++i) {
@@ -467,13 +510,18 @@ export function ereignisZiehen(r, u, orte) {
     return ort();
   };
   const gehalten = u.gedrueckt.size > 0;
-  const bewegung = () => ['bewegung', ...(u.gedrueckt.has('links') && r.zahl() < 0.3 ? weit() : frei())];
+  const bewegung = () => [
+    'bewegung',
+    ...(u.gedrueckt.has('links') && r.zahl() < 0.3 ? weit() : frei()),
+  ];
   const w = r.zahl() * 100;
   if (w < 28) return bewegung();
   if (w < 40) {
     const k = knopf();
     if (u.gedrueckt.has(k)) return ['hoch', k];
-    return u.zeiger && (u.gedrueckt.has('links') || u.frei(...u.zeiger)) ? ['runter', k] : bewegung();
+    return u.zeiger && (u.gedrueckt.has('links') || u.frei(...u.zeiger))
+      ? ['runter', k]
+      : bewegung();
   }
   if (w < 52) return gehalten ? ['hoch', r.wahl([...u.gedrueckt])] : bewegung();
   if (gehalten) return r.zahl() < 0.5 ? bewegung() : ['zeit', r.wahl([0, 10, 20, 50])];
@@ -510,11 +558,16 @@ export function ereignisZiehen(r, u, orte) {
   }
   if (w < 75) return ['taste', 'Escape', false];
   if (w < 79) {
-    const namen = Object.keys(u.b.befehle).filter((n) => n !== 'MemoKlick' && (n !== 'Aufhoeren' || r.zahl() < 0.1));
+    const namen = Object.keys(u.b.befehle).filter(
+      (n) => n !== 'MemoKlick' && (n !== 'Aufhoeren' || r.zahl() < 0.1),
+    );
     return ['befehl', r.wahl(namen), r.wahl(['maus', 'tasten'])];
   }
   if (w < 81) return z.memo ? ['memo'] : ['taste', 'Escape', false];
-  if (w < 85) return !z.scrbar ? ['befehl', 'Anhalten', 'maus'] : ['rollen', r.wahl(['ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End'])];
+  if (w < 85)
+    return !z.scrbar
+      ? ['befehl', 'Anhalten', 'maus']
+      : ['rollen', r.wahl(['ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End'])];
   if (w < 99.7) return ['zeit', r.wahl([0, 10, 10, 20, 30, 50, 100, 250])];
   if (w < 99.85) return ['groesse', r.ganz(420, 1000), r.ganz(330, 720)];
   return ['verstecken'];
@@ -525,11 +578,18 @@ export function ereignisZiehen(r, u, orte) {
 // pruefAlle events and after the last; stops at the first mismatch. Tells
 // the events, the mismatch (with the event's number) or null, how many
 // were played and skipped by kind, and the page's calls.
-export async function lauf(browser, beschreibung, programm, { anzahl, ereignis, pruefAlle = 250, fehler } = {}) {
+export async function lauf(
+  browser,
+  beschreibung,
+  programm,
+  { anzahl, ereignis, pruefAlle = 250, fehler } = {},
+) {
   const n = nachspielenStarten(programm);
   const u = await Nutzer.anlegen(browser, beschreibung, n, { fehler });
-  const ereignisse = [], uebersprungen = {};
-  let gespielt = 0, mismatch = null;
+  const ereignisse = [],
+    uebersprungen = {};
+  let gespielt = 0,
+    mismatch = null;
   try {
     for (let i = 0; i < anzahl && !mismatch; ++i) {
       const e = ereignis(u, i);
@@ -538,7 +598,8 @@ export async function lauf(browser, beschreibung, programm, { anzahl, ereignis, 
       try {
         passte = await u.spielen(e);
       } catch (fehlerBeimSpielen) {
-        fehlerBeimSpielen.message += ` (at event ${i + 1} of ${anzahl}: ${JSON.stringify(e)}; ` +
+        fehlerBeimSpielen.message +=
+          ` (at event ${i + 1} of ${anzahl}: ${JSON.stringify(e)}; ` +
           `the ten before: ${JSON.stringify(ereignisse.slice(-11, -1))})`;
         throw fehlerBeimSpielen;
       }

@@ -21,8 +21,12 @@ const Saat = Number(process.env.ZUFALL_SAAT || 20261216);
 
 let browser;
 // ZUFALL_DPR: the browser's device pixel ratio, 1 by default.
-before(async () => { browser = await h.browserStarten({ dpr: Number(process.env.ZUFALL_DPR || 1) }); });
-after(async () => { await browser?.close(); });
+before(async () => {
+  browser = await h.browserStarten({ dpr: Number(process.env.ZUFALL_DPR || 1) });
+});
+after(async () => {
+  await browser?.close();
+});
 
 // The events a user draws from a seed, on a page of its own.
 const ziehen = (saat, anzahl, optionen = {}) =>
@@ -30,52 +34,94 @@ const ziehen = (saat, anzahl, optionen = {}) =>
 
 // Whether the events fail when played again on a fresh page.
 const scheitert = (optionen) => async (ereignisse) =>
-  (await z.lauf(browser, Beschreibung, Nachspielen,
-    { anzahl: ereignisse.length, ereignis: (u, i) => ereignisse[i], pruefAlle: Infinity, ...optionen })).fehler !== null;
+  (
+    await z.lauf(browser, Beschreibung, Nachspielen, {
+      anzahl: ereignisse.length,
+      ereignis: (u, i) => ereignisse[i],
+      pruefAlle: Infinity,
+      ...optionen,
+    })
+  ).fehler !== null;
 
 function bericht(saat, kurz, fehler) {
-  return `seed ${saat}: after event ${fehler.nach} the page shows ${fehler.seite.hash} "${fehler.seite.text}", ` +
+  return (
+    `seed ${saat}: after event ${fehler.nach} the page shows ${fehler.seite.hash} "${fehler.seite.text}", ` +
     `the native replay ${fehler.nativ.hash} "${fehler.nativ.text}"; shrunk to ${kurz.length} events:\n` +
-    kurz.map((e) => '  ' + JSON.stringify(e)).join('\n');
+    kurz.map((e) => '  ' + JSON.stringify(e)).join('\n')
+  );
 }
 
-test(`${Anzahl} random events leave the page's canvas and text as the native program's (seed ${Saat})`, { timeout: 3600e3 }, async () => {
-  const beginn = Date.now();
-  const { ereignisse, fehler, gespielt, uebersprungen, seite } = await ziehen(Saat, Anzahl);
-  const arten = new Set(seite.map((a) => a[0]));
-  console.log(`# ${ereignisse.length} events, ${gespielt} played, ${seite.length} calls in ${((Date.now() - beginn) / 1000).toFixed(0)} s; ` +
-    `calls made: ${[...arten].sort().join(' ')}; skipped: ${JSON.stringify(uebersprungen)}`);
-  if (fehler) {
-    const kurz = await z.schrumpfen(ereignisse.slice(0, fehler.nach), scheitert({}));
-    assert.fail(bericht(Saat, kurz, fehler));
-  }
-  // The user reached every kind of call the page makes.
-  for (const art of ['bewegung', 'runter', 'hoch', 'taste', 'befehl', 'scroll', 'tick', 'groesse', 'steuerelemente', 'aktivierung',
-    'finger_runter', 'finger_bewegung', 'finger_hoch', 'finger_lang'])
-    assert.ok(arten.has(art), `no ${art} call in ${Anzahl} events`);
-});
+test(
+  `${Anzahl} random events leave the page's canvas and text as the native program's (seed ${Saat})`,
+  { timeout: 3600e3 },
+  async () => {
+    const beginn = Date.now();
+    const { ereignisse, fehler, gespielt, uebersprungen, seite } = await ziehen(Saat, Anzahl);
+    const arten = new Set(seite.map((a) => a[0]));
+    console.log(
+      `# ${ereignisse.length} events, ${gespielt} played, ${seite.length} calls in ${((Date.now() - beginn) / 1000).toFixed(0)} s; ` +
+        `calls made: ${[...arten].sort().join(' ')}; skipped: ${JSON.stringify(uebersprungen)}`,
+    );
+    if (fehler) {
+      const kurz = await z.schrumpfen(ereignisse.slice(0, fehler.nach), scheitert({}));
+      assert.fail(bericht(Saat, kurz, fehler));
+    }
+    // The user reached every kind of call the page makes.
+    for (const art of [
+      'bewegung',
+      'runter',
+      'hoch',
+      'taste',
+      'befehl',
+      'scroll',
+      'tick',
+      'groesse',
+      'steuerelemente',
+      'aktivierung',
+      'finger_runter',
+      'finger_bewegung',
+      'finger_hoch',
+      'finger_lang',
+    ])
+      assert.ok(arten.has(art), `no ${art} call in ${Anzahl} events`);
+  },
+);
 
-test('a movement the page drops is found, and shrunk to a few events', { timeout: 1800e3 }, async () => {
-  // The first mouse movement after each left press never reaches the page.
-  const fehler = () => {
-    let nachDruck = false;
-    window.addEventListener('pointerdown', (e) => { if (e.pointerType === 'mouse' && e.button === 0) nachDruck = true; }, true);
-    window.addEventListener('pointermove', (e) => {
-      if (nachDruck && e.pointerType === 'mouse') {
-        nachDruck = false;
-        e.stopImmediatePropagation();
-      }
-    }, true);
-  };
-  let gefunden = null;
-  for (let saat = 1; saat <= 5 && !gefunden; ++saat) {
-    const { ereignisse, fehler: f } = await ziehen(saat, 500, { fehler });
-    if (f) gefunden = { saat, ereignisse: ereignisse.slice(0, f.nach), f };
-  }
-  assert.ok(gefunden, 'the dropped movement went unnoticed');
-  const kurz = await z.schrumpfen(gefunden.ereignisse, scheitert({ fehler }));
-  console.log('# ' + bericht(gefunden.saat, kurz, gefunden.f).replaceAll('\n', '\n# '));
-  assert.ok(await scheitert({ fehler })(kurz), 'the shrunk sequence fails');
-  assert.ok(!(await scheitert({})(kurz)), 'and passes without the fault');
-  assert.ok(kurz.length <= 8, `shrunk to ${kurz.length} events`);
-});
+test(
+  'a movement the page drops is found, and shrunk to a few events',
+  { timeout: 1800e3 },
+  async () => {
+    // The first mouse movement after each left press never reaches the page.
+    const fehler = () => {
+      let nachDruck = false;
+      window.addEventListener(
+        'pointerdown',
+        (e) => {
+          if (e.pointerType === 'mouse' && e.button === 0) nachDruck = true;
+        },
+        true,
+      );
+      window.addEventListener(
+        'pointermove',
+        (e) => {
+          if (nachDruck && e.pointerType === 'mouse') {
+            nachDruck = false;
+            e.stopImmediatePropagation();
+          }
+        },
+        true,
+      );
+    };
+    let gefunden = null;
+    for (let saat = 1; saat <= 5 && !gefunden; ++saat) {
+      const { ereignisse, fehler: f } = await ziehen(saat, 500, { fehler });
+      if (f) gefunden = { saat, ereignisse: ereignisse.slice(0, f.nach), f };
+    }
+    assert.ok(gefunden, 'the dropped movement went unnoticed');
+    const kurz = await z.schrumpfen(gefunden.ereignisse, scheitert({ fehler }));
+    console.log('# ' + bericht(gefunden.saat, kurz, gefunden.f).replaceAll('\n', '\n# '));
+    assert.ok(await scheitert({ fehler })(kurz), 'the shrunk sequence fails');
+    assert.ok(!(await scheitert({})(kurz)), 'and passes without the fault');
+    assert.ok(kurz.length <= 8, `shrunk to ${kurz.length} events`);
+  },
+);

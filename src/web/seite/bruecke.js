@@ -26,7 +26,9 @@ function brueckeErwarten(weiter) {
     const beschreibung = JSON.parse(UTF8ToString(Module._ifeld_beschreibung(feld)));
     // The field's pixels as an image over the program's memory, made anew
     // when the memory's buffer grows, the pixels move or the size changes.
-    let bild = null, bildPuffer = null, bildZeiger = 0;
+    let bild = null,
+      bildPuffer = null,
+      bildZeiger = 0;
 
     return {
       beschreibung,
@@ -51,29 +53,53 @@ function brueckeErwarten(weiter) {
       aktivierung: () => (schreiben('aktivierung'), Module._ifeld_aktivierung(feld)),
       tick: () => (schreiben('tick'), Module._ifeld_tick(feld)),
       // Buttons as the browser numbers them.
-      runter: (knopf, x, y) => (schreiben('runter', knopf, x, y), Module._ifeld_runter(feld, knopf, x, y)),
+      runter: (knopf, x, y) => (
+        schreiben('runter', knopf, x, y),
+        Module._ifeld_runter(feld, knopf, x, y)
+      ),
       bewegung: (x, y) => (schreiben('bewegung', x, y), Module._ifeld_bewegung(feld, x, y)),
-      hoch: (knopf, x, y) => (schreiben('hoch', knopf, x, y), Module._ifeld_hoch(feld, knopf, x, y)),
+      hoch: (knopf, x, y) => (
+        schreiben('hoch', knopf, x, y),
+        Module._ifeld_hoch(feld, knopf, x, y)
+      ),
       // A command by its number of beschreibung.befehle.
       befehl: (nummer) => (schreiben('befehl', nummer), Module._ifeld_befehl(feld, nummer)),
       // Where a scroll action (beschreibung.scrollAktionen) moves the bar
       // from position, with the thumb at schieber; then told by scroll.
-      scrollZiel: (aktion, position, schieber = 0) => Module._ifeld_scrollziel(aktion, position, schieber),
+      scrollZiel: (aktion, position, schieber = 0) =>
+        Module._ifeld_scrollziel(aktion, position, schieber),
       scroll: (position) => (schreiben('scroll', position), Module._ifeld_scroll(feld, position)),
       // Whether a release (its button as the browser numbers it) on the memo
       // or off it ends a click on the memo.
       // A key of beschreibung.tasten by its number, Shift held or not; the
       // keyboard pointer where it now is.
-      taste: (taste, umschalt) => (schreiben('taste', taste, umschalt ? 1 : 0), Module._ifeld_taste(feld, taste, umschalt ? 1 : 0)),
-      tastaturzeiger: () => [Module._ifeld_tastaturzeiger_x(feld), Module._ifeld_tastaturzeiger_y(feld)],
+      taste: (taste, umschalt) => (
+        schreiben('taste', taste, umschalt ? 1 : 0),
+        Module._ifeld_taste(feld, taste, umschalt ? 1 : 0)
+      ),
+      tastaturzeiger: () => [
+        Module._ifeld_tastaturzeiger_x(feld),
+        Module._ifeld_tastaturzeiger_y(feld),
+      ],
       // A finger or pen by its pointer id (beschreibung.finger): down with
       // the drag threshold in device pixels, moved, up, taken back, held
       // long; and whether the long press's sign shows.
-      fingerRunter: (id, x, y, schwelle) =>
-        (schreiben('finger_runter', id, x, y, schwelle), Module._ifeld_finger_runter(feld, id, x, y, schwelle)),
-      fingerBewegung: (id, x, y) => (schreiben('finger_bewegung', id, x, y), Module._ifeld_finger_bewegung(feld, id, x, y)),
-      fingerHoch: (id, x, y) => (schreiben('finger_hoch', id, x, y), Module._ifeld_finger_hoch(feld, id, x, y)),
-      fingerAbbruch: (id) => (schreiben('finger_abbruch', id), Module._ifeld_finger_abbruch(feld, id)),
+      fingerRunter: (id, x, y, schwelle) => (
+        schreiben('finger_runter', id, x, y, schwelle),
+        Module._ifeld_finger_runter(feld, id, x, y, schwelle)
+      ),
+      fingerBewegung: (id, x, y) => (
+        schreiben('finger_bewegung', id, x, y),
+        Module._ifeld_finger_bewegung(feld, id, x, y)
+      ),
+      fingerHoch: (id, x, y) => (
+        schreiben('finger_hoch', id, x, y),
+        Module._ifeld_finger_hoch(feld, id, x, y)
+      ),
+      fingerAbbruch: (id) => (
+        schreiben('finger_abbruch', id),
+        Module._ifeld_finger_abbruch(feld, id)
+      ),
       fingerLang: (id) => (schreiben('finger_lang', id), Module._ifeld_finger_lang(feld, id)),
       langdruck: () => Module._ifeld_langdruck(feld) !== 0,
       // What a screen reader says of the field; and what changed since the
@@ -89,13 +115,25 @@ function brueckeErwarten(weiter) {
         const n = Module._ifeld_darstellen(feld);
         if (n === 0 || breite === 0 || hoehe === 0) return null;
         const zeiger = Module._ifeld_rgba(feld);
-        if (!bild || bildPuffer !== HEAPU8.buffer || bildZeiger !== zeiger ||
-            bild.width !== breite || bild.height !== hoehe) {
-          bild = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, zeiger, breite * hoehe * 4), breite, hoehe);
+        if (
+          !bild ||
+          bildPuffer !== HEAPU8.buffer ||
+          bildZeiger !== zeiger ||
+          bild.width !== breite ||
+          bild.height !== hoehe
+        ) {
+          bild = new ImageData(
+            new Uint8ClampedArray(HEAPU8.buffer, zeiger, breite * hoehe * 4),
+            breite,
+            hoehe,
+          );
           bildPuffer = HEAPU8.buffer;
           bildZeiger = zeiger;
         }
-        return { bild, rechtecke: new Int32Array(HEAPU8.buffer, Module._ifeld_rechtecke(feld), n * 4) };
+        return {
+          bild,
+          rechtecke: new Int32Array(HEAPU8.buffer, Module._ifeld_rechtecke(feld), n * 4),
+        };
       },
     };
   }

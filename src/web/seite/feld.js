@@ -16,15 +16,21 @@ function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
   const leinwand = document.getElementById('feld');
   const kontext = leinwand.getContext('2d', { alpha: false });
   let dpr = window.devicePixelRatio || 1;
-  let breite = 0, hoehe = 0; // the field in device pixels
-  let links = 0, oben = 0; // its origin in CSS pixels of the viewport
+  // The field in device pixels; its origin in CSS pixels of the viewport.
+  let breite = 0;
+  let hoehe = 0;
+  let links = 0;
+  let oben = 0;
   let beobachtet = null; // the field's last size in device pixels, [breite, hoehe]
   let beendet = false; // the program has ended: it learns no size
 
   function menueHoeheSetzen() {
     dpr = window.devicePixelRatio || 1;
     // Whole device pixels, so that the canvas starts on one.
-    document.documentElement.style.setProperty('--menuehoehe', Math.round(MenueHoehe * dpr) / dpr + 'px');
+    document.documentElement.style.setProperty(
+      '--menuehoehe',
+      Math.round(MenueHoehe * dpr) / dpr + 'px',
+    );
     dprBeobachten();
   }
 
@@ -36,7 +42,13 @@ function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
   }
 
   steuerelemente.forEach(([element, [l, t, b, h]]) =>
-    Object.assign(element.style, { left: l + 'px', top: t + 'px', width: b + 'px', height: h + 'px' }));
+    Object.assign(element.style, {
+      left: l + 'px',
+      top: t + 'px',
+      width: b + 'px',
+      height: h + 'px',
+    }),
+  );
 
   // The window's outer size is the viewport's, in device pixels.
   function groesseMelden(neuBreite, neuHoehe) {
@@ -50,7 +62,12 @@ function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
       leinwand.width = breite;
       leinwand.height = hoehe;
     }
-    bruecke.groesse(breite, hoehe, Math.round(window.innerWidth * dpr), Math.round(window.innerHeight * dpr));
+    bruecke.groesse(
+      breite,
+      hoehe,
+      Math.round(window.innerWidth * dpr),
+      Math.round(window.innerHeight * dpr),
+    );
     // The controls' edges, rounded as the browser places them on device
     // pixels.
     const k = (v) => Math.round(v * dpr);
@@ -69,7 +86,10 @@ function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
   new ResizeObserver((eintraege) => {
     const e = eintraege[eintraege.length - 1];
     if (e.devicePixelContentBoxSize) {
-      beobachtet = [e.devicePixelContentBoxSize[0].inlineSize, e.devicePixelContentBoxSize[0].blockSize];
+      beobachtet = [
+        e.devicePixelContentBoxSize[0].inlineSize,
+        e.devicePixelContentBoxSize[0].blockSize,
+      ];
     } else {
       const d = window.devicePixelRatio || 1;
       beobachtet = [Math.round(e.contentRect.width * d), Math.round(e.contentRect.height * d)];
@@ -107,7 +127,10 @@ function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
     // A length in CSS pixels as whole device pixels.
     geraetePixel: (v) => Math.round(v * dpr),
     // The device pixel of the field under a pointer event.
-    punkt: (e) => [Math.floor((e.clientX - links) * dpr + Vorhalt), Math.floor((e.clientY - oben) * dpr + Vorhalt)],
+    punkt: (e) => [
+      Math.floor((e.clientX - links) * dpr + Vorhalt),
+      Math.floor((e.clientY - oben) * dpr + Vorhalt),
+    ],
     fadenkreuz(an) {
       leinwand.style.cursor = an ? 'crosshair' : 'default';
     },

@@ -12,7 +12,8 @@
 // back to the field.
 function memoAnlegen({ bruecke, hilfe, schrift, memoKlick, ausfuehren, fokusZurueck }) {
   // The smallest font, and the step down to it, in CSS pixels.
-  const KleinsteSchrift = 8, SchriftSchritt = 0.5;
+  const KleinsteSchrift = 8,
+    SchriftSchritt = 0.5;
   const memo = document.getElementById('memo');
   memo.textContent = hilfe.join('\n');
   let linksGedrueckt = false; // the left button went down on the memo
@@ -33,7 +34,8 @@ function memoAnlegen({ bruecke, hilfe, schrift, memoKlick, ausfuehren, fokusZuru
   });
   memo.addEventListener('pointerup', (e) => {
     const r = memo.getBoundingClientRect();
-    const drauf = e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom;
+    const drauf =
+      e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom;
     const klick = bruecke.memoKlick(linksGedrueckt, e.button, drauf);
     linksGedrueckt = false;
     if (klick) ausfuehren(bruecke.befehl(memoKlick));
@@ -53,7 +55,8 @@ function memoAnlegen({ bruecke, hilfe, schrift, memoKlick, ausfuehren, fokusZuru
     memo.hidden = !sichtbar;
     linksGedrueckt = false;
     if (sichtbar) einpassen();
-    else if (document.activeElement === memo || document.activeElement === document.body) fokusZurueck();
+    else if (document.activeElement === memo || document.activeElement === document.body)
+      fokusZurueck();
   }
 
   return {

@@ -131,34 +131,68 @@ function menueleisteAnlegen({ menue, name, befehlGeben, verschlucken, fokusZurue
       const k = m.eintraege.indexOf(ziel);
       const n = m.eintraege.length;
       switch (e.key) {
-        case 'ArrowDown': m.eintraege[(k + 1) % n].focus(); break;
-        case 'ArrowUp': m.eintraege[(k - 1 + n) % n].focus(); break;
-        case 'Home': m.eintraege[0].focus(); break;
-        case 'End': m.eintraege[n - 1].focus(); break;
-        case 'ArrowRight': seitwaerts(i, 1); break;
-        case 'ArrowLeft': seitwaerts(i, -1); break;
-        case 'Escape': schliessen(i); break;
-        case 'Tab': schliessen(-1); erledigt = false; break;
-        default: erledigt = false;
+        case 'ArrowDown':
+          m.eintraege[(k + 1) % n].focus();
+          break;
+        case 'ArrowUp':
+          m.eintraege[(k - 1 + n) % n].focus();
+          break;
+        case 'Home':
+          m.eintraege[0].focus();
+          break;
+        case 'End':
+          m.eintraege[n - 1].focus();
+          break;
+        case 'ArrowRight':
+          seitwaerts(i, 1);
+          break;
+        case 'ArrowLeft':
+          seitwaerts(i, -1);
+          break;
+        case 'Escape':
+          schliessen(i);
+          break;
+        case 'Tab':
+          schliessen(-1);
+          erledigt = false;
+          break;
+        default:
+          erledigt = false;
       }
     } else {
       switch (e.key) {
-        case 'ArrowRight': seitwaerts(i, 1); break;
-        case 'ArrowLeft': seitwaerts(i, -1); break;
-        case 'Home': seitwaerts(0, 0); break;
-        case 'End': seitwaerts(oben.length - 1, 0); break;
+        case 'ArrowRight':
+          seitwaerts(i, 1);
+          break;
+        case 'ArrowLeft':
+          seitwaerts(i, -1);
+          break;
+        case 'Home':
+          seitwaerts(0, 0);
+          break;
+        case 'End':
+          seitwaerts(oben.length - 1, 0);
+          break;
         // Return and Space on a command are the button's own click.
-        case 'ArrowDown': case 'Enter': case ' ':
+        case 'ArrowDown':
+        case 'Enter':
+        case ' ':
           if (m.liste) oeffnen(i, 0);
           else erledigt = false;
           break;
-        case 'ArrowUp': if (m.liste) oeffnen(i, -1); break;
+        case 'ArrowUp':
+          if (m.liste) oeffnen(i, -1);
+          break;
         case 'Escape':
           if (offen >= 0) schliessen(i);
           else verlassen();
           break;
-        case 'Tab': schliessen(-1); erledigt = false; break;
-        default: erledigt = false;
+        case 'Tab':
+          schliessen(-1);
+          erledigt = false;
+          break;
+        default:
+          erledigt = false;
       }
     }
     if (erledigt) e.preventDefault();
@@ -168,13 +202,17 @@ function menueleisteAnlegen({ menue, name, befehlGeben, verschlucken, fokusZurue
     if (!leiste.contains(e.relatedTarget)) schliessen(-1);
   });
   // A press elsewhere while a menu is open only closes it, as on the desktop.
-  window.addEventListener('pointerdown', (e) => {
-    if (offen < 0 || leiste.contains(e.target)) return;
-    e.preventDefault();
-    e.stopPropagation();
-    schliessen(-1);
-    verschlucken();
-  }, true);
+  window.addEventListener(
+    'pointerdown',
+    (e) => {
+      if (offen < 0 || leiste.contains(e.target)) return;
+      e.preventDefault();
+      e.stopPropagation();
+      schliessen(-1);
+      verschlucken();
+    },
+    true,
+  );
 
   // F10, or Alt pressed and released alone, goes to the bar and back. Under
   // a modal dialog or the ended page the bar is inert and keeps no focus.
@@ -196,7 +234,9 @@ function menueleisteAnlegen({ menue, name, befehlGeben, verschlucken, fokusZurue
     }
     nurAlt = false;
   });
-  window.addEventListener('pointerdown', () => { nurAlt = false; });
+  window.addEventListener('pointerdown', () => {
+    nurAlt = false;
+  });
 
   return {
     // The entries of gruppe's commands (their numbers) choose one state of

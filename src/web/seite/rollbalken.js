@@ -30,9 +30,13 @@ function rollbalkenAnlegen({ bruecke, bereich, aktionen, name, ausfuehren, fokus
   function zeichnen() {
     const spanne = bereich.max - bereich.min;
     const bahnBreite = bahn.clientWidth;
-    const schieberBreite = Math.max(MinSchieber, Math.round(bahnBreite * bereich.seite / (spanne + bereich.seite)));
+    const schieberBreite = Math.max(
+      MinSchieber,
+      Math.round((bahnBreite * bereich.seite) / (spanne + bereich.seite)),
+    );
     schieber.style.width = schieberBreite + 'px';
-    schieber.style.left = Math.round((bahnBreite - schieberBreite) * (position - bereich.min) / spanne) + 'px';
+    schieber.style.left =
+      Math.round(((bahnBreite - schieberBreite) * (position - bereich.min)) / spanne) + 'px';
     balken.setAttribute('aria-valuenow', String(position));
     balken.setAttribute('aria-valuetext', name + ' ' + position);
   }
@@ -60,7 +64,9 @@ function rollbalkenAnlegen({ bruecke, bereich, aktionen, name, ausfuehren, fokus
     const getroffen = e.target;
     if (getroffen.classList.contains('pfeil')) {
       art = 'pfeil';
-      const aktion = getroffen.classList.contains('vor') ? aktionen.zeileVor : aktionen.zeileZurueck;
+      const aktion = getroffen.classList.contains('vor')
+        ? aktionen.zeileVor
+        : aktionen.zeileZurueck;
       wiederholen(() => melden(ziel(aktion)));
     } else if (getroffen === schieber) {
       art = 'ziehen';
@@ -82,7 +88,10 @@ function rollbalkenAnlegen({ bruecke, bereich, aktionen, name, ausfuehren, fokus
     const b = bahn.getBoundingClientRect();
     const frei = b.width - schieber.offsetWidth;
     const anteil = frei > 0 ? (e.clientX - ziehVersatz - b.left) / frei : 0;
-    const neu = ziel(aktionen.schieber, bereich.min + Math.round(anteil * (bereich.max - bereich.min)));
+    const neu = ziel(
+      aktionen.schieber,
+      bereich.min + Math.round(anteil * (bereich.max - bereich.min)),
+    );
     if (neu !== position) melden(neu);
   });
   const loslassen = (e) => {
@@ -98,10 +107,14 @@ function rollbalkenAnlegen({ bruecke, bereich, aktionen, name, ausfuehren, fokus
   balken.addEventListener('pointercancel', loslassen);
 
   const Tasten = {
-    ArrowLeft: aktionen.zeileZurueck, ArrowUp: aktionen.zeileZurueck,
-    ArrowRight: aktionen.zeileVor, ArrowDown: aktionen.zeileVor,
-    PageUp: aktionen.seiteZurueck, PageDown: aktionen.seiteVor,
-    Home: aktionen.anfang, End: aktionen.ende,
+    ArrowLeft: aktionen.zeileZurueck,
+    ArrowUp: aktionen.zeileZurueck,
+    ArrowRight: aktionen.zeileVor,
+    ArrowDown: aktionen.zeileVor,
+    PageUp: aktionen.seiteZurueck,
+    PageDown: aktionen.seiteVor,
+    Home: aktionen.anfang,
+    End: aktionen.ende,
   };
   balken.addEventListener('keydown', (e) => {
     if (!Object.hasOwn(Tasten, e.key)) return;

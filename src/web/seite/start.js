@@ -28,17 +28,28 @@ function seiteStarten(bruecke) {
     darstellen: () => feld.darstellen(),
   });
   const rollbalken = rollbalkenAnlegen({
-    bruecke, bereich: b.lambda, aktionen: b.scrollAktionen, name: b.texte.scrBarLambda, ausfuehren: bedienen,
+    bruecke,
+    bereich: b.lambda,
+    aktionen: b.scrollAktionen,
+    name: b.texte.scrBarLambda,
+    ausfuehren: bedienen,
     fokusZurueck,
   });
   const memo = memoAnlegen({
-    bruecke, hilfe: b.texte.hilfe, schrift: b.schrift, memoKlick: b.befehle.MemoKlick, ausfuehren: bedienen,
+    bruecke,
+    hilfe: b.texte.hilfe,
+    schrift: b.schrift,
+    memoKlick: b.befehle.MemoKlick,
+    ausfuehren: bedienen,
     fokusZurueck,
   });
   const meldung = meldungAnlegen({ texte: b.texte, fokusZurueck });
   const feld = feldAnlegen({
     bruecke,
-    steuerelemente: [[document.getElementById('scrbar'), b.scrBar], [document.getElementById('memo'), b.memo]],
+    steuerelemente: [
+      [document.getElementById('scrbar'), b.scrBar],
+      [document.getElementById('memo'), b.memo],
+    ],
     ausfuehren: bedienen,
     anfordern: () => uhr.anfordern(),
   });
@@ -79,7 +90,10 @@ function seiteStarten(bruecke) {
     if (hat(A.timer)) uhr.schalten(hat(A.timerAn));
     if (hat(A.scrBar)) {
       rollbalken.zeigen(hat(A.scrBarSichtbar));
-      menueleiste.ankreuzen(PauseBefehle, hat(A.scrBarSichtbar) ? b.befehle.Anhalten : b.befehle.Weiter);
+      menueleiste.ankreuzen(
+        PauseBefehle,
+        hat(A.scrBarSichtbar) ? b.befehle.Anhalten : b.befehle.Weiter,
+      );
     }
     if (hat(A.memo)) memo.zeigen(hat(A.memoSichtbar));
     if (hat(A.cursor)) feld.fadenkreuz(hat(A.fadenkreuz));

@@ -13,8 +13,10 @@ function tastaturAnlegen({ bruecke, tasten, feld, ausfuehren }) {
   // An entry for the Shift state held, else the key's own entry with Shift
   // passed on (Shift with an arrow is its fine step).
   function suchen(name, umschalt) {
-    return tasten.find((t) => t.name === name && t.umschalt === umschalt) ||
-      tasten.find((t) => t.name === name && !t.umschalt);
+    return (
+      tasten.find((t) => t.name === name && t.umschalt === umschalt) ||
+      tasten.find((t) => t.name === name && !t.umschalt)
+    );
   }
 
   function markeSetzen() {
@@ -37,14 +39,22 @@ function tastaturAnlegen({ bruecke, tasten, feld, ausfuehren }) {
   function fokusZeigen() {
     leinwand.classList.toggle('tastaturfokus', perTastatur && document.activeElement === leinwand);
   }
-  window.addEventListener('keydown', () => {
-    perTastatur = true;
-    fokusZeigen();
-  }, true);
-  window.addEventListener('pointerdown', () => {
-    perTastatur = false;
-    fokusZeigen();
-  }, true);
+  window.addEventListener(
+    'keydown',
+    () => {
+      perTastatur = true;
+      fokusZeigen();
+    },
+    true,
+  );
+  window.addEventListener(
+    'pointerdown',
+    () => {
+      perTastatur = false;
+      fokusZeigen();
+    },
+    true,
+  );
   leinwand.addEventListener('focus', () => {
     markeSetzen();
     fokusZeigen();

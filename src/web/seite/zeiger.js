@@ -28,7 +28,8 @@ function zeigerAnlegen({ bruecke, feld, finger, ausfuehren }) {
   }
 
   function hoch(e, knopf) {
-    if (knopf === 0 && leinwand.hasPointerCapture(e.pointerId)) leinwand.releasePointerCapture(e.pointerId);
+    if (knopf === 0 && leinwand.hasPointerCapture(e.pointerId))
+      leinwand.releasePointerCapture(e.pointerId);
     ausfuehren(bruecke.hoch(knopf, ...feld.punkt(e)));
   }
 
@@ -112,9 +113,14 @@ function zeigerAnlegen({ bruecke, feld, finger, ausfuehren }) {
   leinwand.addEventListener('pointermove', bewegt);
   // Firefox sends another button's press or release, while the left one
   // holds the pointer for the field, to the element under the pointer.
-  window.addEventListener('pointermove', (e) => {
-    if (e.target !== leinwand && e.button >= 0 && leinwand.hasPointerCapture(e.pointerId)) bewegt(e);
-  }, true);
+  window.addEventListener(
+    'pointermove',
+    (e) => {
+      if (e.target !== leinwand && e.button >= 0 && leinwand.hasPointerCapture(e.pointerId))
+        bewegt(e);
+    },
+    true,
+  );
   leinwand.addEventListener('pointerup', (e) => {
     if (verschluckt) {
       if (e.buttons === 0) verschluckt = false;
