@@ -99,8 +99,9 @@ int main(int argc, char** argv) {
     } else {
         form = std::make_unique<TFrmIntFeld>();
         form->showMaximized();
-        QObject::connect(form->TimerAlfaZaehler, &QTimer::timeout, [&] { zaehler.Tick(); });
-        feld = form->Feld;
+        QObject::connect(form->findChild<QTimer*>(QStringLiteral("TimerAlfaZaehler")),
+                         &QTimer::timeout, [&] { zaehler.Tick(); });
+        feld = form->findChild<TFeld*>(QStringLiteral("Feld"));
     }
 
     QTimer::singleShot(1000, [feld] {

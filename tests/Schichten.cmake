@@ -9,10 +9,12 @@ set(erlaubt_model "basis/|model/")
 set(erlaubt_raster "basis/|raster/")
 set(erlaubt_picture "basis/|model/|raster/|picture/")
 set(erlaubt_regeln "basis/|model/|raster/|picture/|regeln/")
-# The front ends see the rules, the canvas they present and the surface that
-# owns one; the model and the drawing passes only through the rules.
-set(erlaubt_window "regeln/|raster/|window/")
-set(erlaubt_web "regeln/|raster/|picture/TBildFlaeche.h|web/")
+set(erlaubt_sitzung "basis/|model/|raster/|picture/|regeln/|sitzung/")
+# The front ends see the session, the rules' descriptions beneath it and the
+# canvas they present; the model and the drawing passes only through the
+# session.
+set(erlaubt_window "sitzung/|regeln/|raster/|window/")
+set(erlaubt_web "sitzung/|regeln/|raster/|web/")
 set(fremd "<(Q[A-Za-z]|xcb/|X11/|emscripten)")
 
 get_filename_component(QUELLEN ${QUELLEN} ABSOLUTE)

@@ -80,6 +80,11 @@ public:
     // canvas's own for null or when s has none; later sizes come from there
     // too. Precondition: s lives until the canvas is destroyed or moved out.
     void Speicher(TPixelSpeicher* s);
+    // Before drawing: waits until the reader of the memory the pixels live
+    // in (TPixelSpeicher::Warten) is done with them.
+    void Warten() {
+        if (pixel_.speicher) pixel_.speicher->Warten();
+    }
     // Whether the pixels live in memory from s.
     bool ImSpeicher(const TPixelSpeicher* s) const { return s && pixel_.speicher == s; }
 

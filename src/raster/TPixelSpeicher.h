@@ -15,6 +15,9 @@ public:
     virtual std::uint32_t* Anfordern(std::size_t n) = 0;
     // Takes back what Anfordern gave.
     virtual void Freigeben(std::uint32_t* pixel) = 0;
+    // Returns once whoever reads the pixels (a display server) is done with
+    // what it was given: before they change.
+    virtual void Warten() {}
 };
 
 } // namespace ifeld

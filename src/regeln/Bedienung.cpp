@@ -19,7 +19,7 @@ std::optional<TBefehl> BefehlAusName(std::string_view name) {
     return std::nullopt;
 }
 
-TAuftrag Ausfuehren(TZustand& z, TZeichenFlaeche& Form, TBefehl b) {
+TAuftrag Befehl(TZustand& z, TZeichenFlaeche& Form, TBefehl b) {
     switch (b) {
     case bfNeu:
         return MenuNeuClick(z, Form);

@@ -57,7 +57,7 @@ std::optional<TBefehl> BefehlAusNummer(std::int32_t nummer);
 std::optional<TBefehl> BefehlAusName(std::string_view name);
 
 // Runs the rule of command b.
-TAuftrag Ausfuehren(TZustand& z, TZeichenFlaeche& Form, TBefehl b);
+TAuftrag Befehl(TZustand& z, TZeichenFlaeche& Form, TBefehl b);
 
 // The menu tree: the bar's entries in order, each a command of its own or a
 // submenu of commands.
@@ -143,6 +143,23 @@ inline constexpr std::string_view EntwurfsSchrift = "MS Sans Serif";
 inline constexpr std::int32_t EntwurfsSchriftHoehe = 14;
 inline constexpr std::int32_t EntwurfsDichte = 120;
 inline constexpr std::int32_t EntwurfsTexthoehe = 16;
+
+// The keyboard's mark over the field: a square ring, TastenmarkeGroesse
+// logical pixels across with a stroke of TastenmarkeDicke, centred on the
+// keyboard's place, in MarkenFarbe (0xRRGGBB, more than 3:1 against the
+// field's white, the grid's silver and the entries' red and green). It
+// shows while the keyboard works the field and the field has the focus.
+inline constexpr std::int32_t TastenmarkeGroesse = 21;
+inline constexpr std::int32_t TastenmarkeDicke = 3;
+inline constexpr std::uint32_t MarkenFarbe = 0x0b3d91;
+// The long press's sign where a finger is held: a ring in MarkenFarbe,
+// LangdruckGroesse logical pixels across with a stroke of LangdruckDicke,
+// over a fill of the same colour at LangdruckDeckung percent, growing from
+// LangdruckAnfang percent of its size to all of it over LangDruckMs.
+inline constexpr std::int32_t LangdruckGroesse = 56;
+inline constexpr std::int32_t LangdruckDicke = 3;
+inline constexpr std::int32_t LangdruckDeckung = 15;
+inline constexpr std::int32_t LangdruckAnfang = 20;
 
 // A click on the memo, which hides it: a left press on it and the release of
 // the left button, also on it.

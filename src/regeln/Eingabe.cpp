@@ -109,9 +109,8 @@ std::optional<TTaste> TasteAus(std::string_view name, bool Umschalt) {
     return taste;
 }
 
-TOrt Tastaturzeiger(const TZustand& z, TZeichenFlaeche& Form) {
-    if (z.Tastaturzeiger.Bekannt) return z.Tastaturzeiger;
-    const TCanvas& c = Form.Canvas();
+TOrt Tastenort(const TZustand& z, const TCanvas& c) {
+    if (z.Tastenort.Bekannt) return z.Tastenort;
     return {c.Breite() / 2, c.Hoehe() / 2, true};
 }
 
@@ -136,13 +135,13 @@ std::int32_t Nachbar(const TZustand& z, TOrt p, std::int32_t schritt) {
 TAuftrag Taste(TZustand& z, TZeichenFlaeche& Form, TTaste t, bool Umschalt) {
     TAuftrag a;
     if (!z.Initialisiert) return a;
-    TOrt p = Tastaturzeiger(z, Form);
+    TOrt p = Tastenort(z, Form.Canvas());
     const TCanvas& c = Form.Canvas();
     const std::int32_t schritt = Umschalt ? TastenSchrittFein : TastenSchritt;
     const auto hin = [&](std::int32_t x, std::int32_t y) {
         p = {std::clamp(x, 0, std::max(0, c.Breite() - 1)),
              std::clamp(y, 0, std::max(0, c.Hoehe() - 1)), true};
-        z.Tastaturzeiger = p;
+        z.Tastenort = p;
         a += Bewegung(z, Form, p.X, p.Y);
     };
     const auto druck = [&](TMouseButton b) { a += DruckAngekommen(z, Form, b, p); };
@@ -171,7 +170,7 @@ TAuftrag Taste(TZustand& z, TZeichenFlaeche& Form, TTaste t, bool Umschalt) {
             hin(z.Bilder[k].Ort.X, z.Bilder[k].Ort.Y);
         break;
     case tkEingabe:
-        z.Tastaturzeiger = p;
+        z.Tastenort = p;
         if (z.Modus == mdZiehen) {
             a += FormMouseUp(z, Form, mbLeft, p.X, p.Y);
         } else {
@@ -181,11 +180,11 @@ TAuftrag Taste(TZustand& z, TZeichenFlaeche& Form, TTaste t, bool Umschalt) {
         }
         break;
     case tkKontext:
-        z.Tastaturzeiger = p;
+        z.Tastenort = p;
         klick(mbRight);
         break;
     case tkEntfernen:
-        z.Tastaturzeiger = p;
+        z.Tastenort = p;
         if (z.Modus == mdZiehen) break;
         a += Bewegung(z, Form, p.X, p.Y);
         if (z.Tag != 0) klick(mbRight);

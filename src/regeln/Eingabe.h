@@ -98,7 +98,7 @@ inline constexpr std::array<TTastenName, 11> Tasten{{
 inline constexpr std::int32_t TastenSchritt = 10;
 inline constexpr std::int32_t TastenSchrittFein = 1;
 
-// One key on the field. The keyboard pointer starts at the canvas's centre
+// One key on the field. The keyboard's place starts at the canvas's centre
 // and stays on the canvas.
 TAuftrag Taste(TZustand& z, TZeichenFlaeche& Form, TTaste t, bool Umschalt);
 
@@ -106,7 +106,8 @@ TAuftrag Taste(TZustand& z, TZeichenFlaeche& Form, TTaste t, bool Umschalt);
 // Shift state, else the key itself (Shift+arrow is the arrow's fine step).
 std::optional<TTaste> TasteAus(std::string_view name, bool Umschalt);
 
-// Where the keyboard pointer is (at the canvas's centre before the first key).
-TOrt Tastaturzeiger(const TZustand& z, TZeichenFlaeche& Form);
+// The keyboard's place on the field (at the canvas's centre before the
+// first key).
+TOrt Tastenort(const TZustand& z, const TCanvas& c);
 
 } // namespace ifeld

@@ -14,7 +14,7 @@ using enum TCursor;
 struct TAuftrag {
     // Bring the canvas's damage to the screen.
     bool Praesentieren = false;
-    // Show the full-table message (Kapazitaetsmeldung), after presenting.
+    // Show the full-table message (KapazitaetsText), after presenting.
     bool Meldung = false;
     // The field's cursor.
     std::optional<TCursor> Cursor;

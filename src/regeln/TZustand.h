@@ -79,7 +79,7 @@ struct TZustand : TModell {
     // movement reported to the rules was, the keyboard's pointer, and the
     // finger on the field.
     TOrt LetzteBewegung;
-    TOrt Tastaturzeiger;
+    TOrt Tastenort;
     TKontakt Kontakt;
 
     friend bool operator==(const TZustand&, const TZustand&) = default;

@@ -5,7 +5,7 @@
 
 namespace ifeld {
 
-std::string Kapazitaetsmeldung() {
+std::string KapazitaetsText() {
     return "nicht mehr als " + std::to_string(MaxZeiger) + " Zeiger!";
 }
 

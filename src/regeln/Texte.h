@@ -64,6 +64,6 @@ inline constexpr std::string_view BeendetText = "Programm beendet";
 inline constexpr std::string_view WiederStartenText = "Wieder starten";
 
 // The full-table message: "nicht mehr als ", the capacity, " Zeiger!".
-std::string Kapazitaetsmeldung();
+std::string KapazitaetsText();
 
 } // namespace ifeld

@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calls the page's script makes into the program: one field per page,
-// made by ifeld_neu and named by its handle in every call. Each rule's call
-// answers what the rule asked for as the bits of TAuftragsBit. Positions and
+// made by ifeld_neu and named by its handle in every call. Each call of a
+// way in is one event of the field's session and answers what it asked for
+// as the bits of Antwort.h. Positions and
 // sizes are device pixels. Numbers and texts the page needs come from
 // ifeld_beschreibung.
 //
 // Every argument comes from script and is checked here: an unknown handle,
 // a field whose program ended, an unknown command, key or action answer 0
 // (nothing asked) and change nothing; positions are held within the 16-bit
-// range of a desktop's pointer, sizes within TWebFeld::MaxSeite. Natively
+// range of a desktop's pointer, sizes within TSitzung::MaxSeite. Natively
 // built, the same calls serve the tests that replay the page's calls.
 
 #include "web/Schnittstelle.h"
 #include "regeln/Bedienung.h"
 #include "regeln/Eingabe.h"
-#include "regeln/Regeln.h"
-#include "regeln/Vorlesen.h"
 #include "web/TFelder.h"
 #include "web/TWebFeld.h"
 
@@ -41,14 +40,11 @@ TMouseButton Knopf(std::int32_t k) {
     return k == 0 ? mbLeft : k == 2 ? mbRight : mbMiddle;
 }
 
-// A position as a desktop's pointer can have it.
-std::int32_t Ort(std::int32_t v) {
-    return std::clamp<std::int32_t>(v, std::numeric_limits<std::int16_t>::min(),
-                                    std::numeric_limits<std::int16_t>::max());
-}
-
-TRect Kanten(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
-    return {Ort(l), Ort(t), Ort(r), Ort(b)};
+// The name of the key table that is key t with Shift held or not.
+std::string_view TastenName(TTaste t, bool umschalt) {
+    for (const TTastenName& n : Tasten)
+        if (n.Taste == t && TasteAus(n.Name, umschalt) == t) return n.Name;
+    return {};
 }
 
 } // namespace
@@ -67,8 +63,9 @@ IFELD_EXPORT void ifeld_weg(std::int32_t f) {
 IFELD_EXPORT void ifeld_groesse(std::int32_t f, std::int32_t breite, std::int32_t hoehe,
                                 std::int32_t aussenBreite, std::int32_t aussenHoehe) {
     felder.Regel(f, [&](TWebFeld& w) {
-        w.Groesse(breite, hoehe, aussenBreite, aussenHoehe);
-        return TAuftrag{};
+        // The page passes the drag threshold with each finger (in device
+        // pixels): the ratio stays 1 here.
+        return w.Ereignis(TGroesse{breite, hoehe, aussenBreite, aussenHoehe, 1});
     });
 }
 
@@ -76,51 +73,44 @@ IFELD_EXPORT void ifeld_steuerelemente(std::int32_t f, std::int32_t sl, std::int
                                        std::int32_t sr, std::int32_t sb, std::int32_t ml,
                                        std::int32_t mt, std::int32_t mr, std::int32_t mb) {
     felder.Regel(f, [&](TWebFeld& w) {
-        SteuerelementeAnordnen(w.Zustand(), w.Flaeche(), Kanten(sl, st, sr, sb),
-                               Kanten(ml, mt, mr, mb));
-        return TAuftrag{};
+        return w.Ereignis(TSteuerelemente{{sl, st, sr, sb}, {ml, mt, mr, mb}});
     });
 }
 
 IFELD_EXPORT std::int32_t ifeld_aktivierung(std::int32_t f) {
-    return felder.Regel(f, [](TWebFeld& w) { return Aktivierung(w.Zustand()); });
+    return felder.Regel(f, [](TWebFeld& w) { return w.Ereignis(TAktivierung{}); });
 }
 
 IFELD_EXPORT std::int32_t ifeld_tick(std::int32_t f) {
-    return felder.Regel(
-        f, [](TWebFeld& w) { return TimerAlfaZaehlerTimer(w.Zustand(), w.Flaeche()); });
+    return felder.Regel(f, [](TWebFeld& w) { return w.Ereignis(TTick{}); });
 }
 
 IFELD_EXPORT std::int32_t ifeld_runter(std::int32_t f, std::int32_t knopf, std::int32_t x,
                                        std::int32_t y) {
     return felder.Regel(f, [&](TWebFeld& w) {
-        return Druck(w.Zustand(), w.Flaeche(), Knopf(knopf), Ort(x), Ort(y));
+        return w.Ereignis(TMausRunter{Knopf(knopf), x, y});
     });
 }
 
 IFELD_EXPORT std::int32_t ifeld_bewegung(std::int32_t f, std::int32_t x, std::int32_t y) {
-    return felder.Regel(
-        f, [&](TWebFeld& w) { return Bewegung(w.Zustand(), w.Flaeche(), Ort(x), Ort(y)); });
+    return felder.Regel(f, [&](TWebFeld& w) { return w.Ereignis(TMausBewegung{x, y}); });
 }
 
 IFELD_EXPORT std::int32_t ifeld_hoch(std::int32_t f, std::int32_t knopf, std::int32_t x,
                                      std::int32_t y) {
-    return felder.Regel(f, [&](TWebFeld& w) {
-        return FormMouseUp(w.Zustand(), w.Flaeche(), Knopf(knopf), Ort(x), Ort(y));
-    });
+    return felder.Regel(f, [&](TWebFeld& w) { return w.Ereignis(TMausHoch{Knopf(knopf), x, y}); });
 }
 
 // A command by its number in TBefehl; an unknown number asks for nothing.
 IFELD_EXPORT std::int32_t ifeld_befehl(std::int32_t f, std::int32_t befehl) {
     const auto b = BefehlAusNummer(befehl);
     if (!b) return 0;
-    return felder.Regel(f, [&](TWebFeld& w) { return Ausfuehren(w.Zustand(), w.Flaeche(), *b); });
+    return felder.Regel(f, [&](TWebFeld& w) { return w.Ereignis(TMenuBefehl{*b}); });
 }
 
 // Every notification of the scroll bar, with its position after it.
 IFELD_EXPORT std::int32_t ifeld_scroll(std::int32_t f, std::int32_t position) {
-    return felder.Regel(
-        f, [&](TWebFeld& w) { return ScrBarLambdaScroll(w.Zustand(), w.Flaeche(), position); });
+    return felder.Regel(f, [&](TWebFeld& w) { return w.Ereignis(TScroll{saSchieber, position}); });
 }
 
 // The number of rectangles to put; ifeld_rechtecke holds them as left, top,
@@ -143,11 +133,11 @@ IFELD_EXPORT const std::uint8_t* ifeld_rgba(std::int32_t f) {
     return w ? w->Rgba() : nullptr;
 }
 
-// The front ends' description (Beschreibung.h) as UTF-8 JSON with a closing
+// The page's data (Seitendaten.h) as UTF-8 JSON with a closing
 // zero; lives as long as the field. Empty for an unknown handle.
 IFELD_EXPORT const char* ifeld_beschreibung(std::int32_t f) {
     TWebFeld* w = felder.Feld(f);
-    return w ? w->Beschreibung().c_str() : "";
+    return w ? w->Seitendaten().c_str() : "";
 }
 
 // Where a scroll action (its number in TScrollAktion) moves the bar from
@@ -172,8 +162,9 @@ IFELD_EXPORT std::int32_t ifeld_memoklick(std::int32_t linksGedrueckt, std::int3
 // Shift held or not; an unknown number does nothing.
 IFELD_EXPORT std::int32_t ifeld_taste(std::int32_t f, std::int32_t taste, std::int32_t umschalt) {
     if (taste < 0 || taste > static_cast<std::int32_t>(tkEntfernen)) return 0;
+    const auto name = TastenName(static_cast<TTaste>(taste), umschalt != 0);
     return felder.Regel(f, [&](TWebFeld& w) {
-        return Taste(w.Zustand(), w.Flaeche(), static_cast<TTaste>(taste), umschalt != 0);
+        return w.Ereignis(TTastenDruck{std::string(name), umschalt != 0});
     });
 }
 
@@ -183,42 +174,42 @@ IFELD_EXPORT std::int32_t ifeld_taste(std::int32_t f, std::int32_t taste, std::i
 IFELD_EXPORT std::int32_t ifeld_finger_runter(std::int32_t f, std::int32_t id, std::int32_t x,
                                               std::int32_t y, std::int32_t schwelle) {
     return felder.Regel(f, [&](TWebFeld& w) {
-        return FingerRunter(w.Zustand(), w.Flaeche(), id, Ort(x), Ort(y),
-                            std::clamp<std::int32_t>(schwelle, 1, 1000));
+        // The threshold, in device pixels, tells the ratio of the page's
+        // pixels to its CSS pixels.
+        const TCanvas& c = w.Sitzung().Canvas();
+        w.Ereignis(TGroesse{c.Breite(), c.Hoehe(), w.Sitzung().Width(), w.Sitzung().Height(),
+                            std::clamp<std::int32_t>(schwelle, 1, 1000) / double{ZiehSchwelle}});
+        return w.Ereignis(TFingerRunter{id, x, y});
     });
 }
 IFELD_EXPORT std::int32_t ifeld_finger_bewegung(std::int32_t f, std::int32_t id, std::int32_t x,
                                                 std::int32_t y) {
-    return felder.Regel(f, [&](TWebFeld& w) {
-        return FingerBewegung(w.Zustand(), w.Flaeche(), id, Ort(x), Ort(y));
-    });
+    return felder.Regel(f, [&](TWebFeld& w) { return w.Ereignis(TFingerBewegung{id, x, y}); });
 }
 IFELD_EXPORT std::int32_t ifeld_finger_hoch(std::int32_t f, std::int32_t id, std::int32_t x,
                                             std::int32_t y) {
-    return felder.Regel(
-        f, [&](TWebFeld& w) { return FingerHoch(w.Zustand(), w.Flaeche(), id, Ort(x), Ort(y)); });
+    return felder.Regel(f, [&](TWebFeld& w) { return w.Ereignis(TFingerHoch{id, x, y}); });
 }
 IFELD_EXPORT std::int32_t ifeld_finger_abbruch(std::int32_t f, std::int32_t id) {
-    return felder.Regel(f,
-                        [&](TWebFeld& w) { return FingerAbbruch(w.Zustand(), w.Flaeche(), id); });
+    return felder.Regel(f, [&](TWebFeld& w) { return w.Ereignis(TFingerAbbruch{id}); });
 }
 IFELD_EXPORT std::int32_t ifeld_finger_lang(std::int32_t f, std::int32_t id) {
-    return felder.Regel(f, [&](TWebFeld& w) { return FingerLang(w.Zustand(), w.Flaeche(), id); });
+    return felder.Regel(f, [&](TWebFeld& w) { return w.Ereignis(TFingerLang{id}); });
 }
 IFELD_EXPORT std::int32_t ifeld_langdruck(std::int32_t f) {
     TWebFeld* w = felder.Feld(f);
-    return w && LangdruckZeichen(w->Zustand()) ? 1 : 0;
+    return w && LangdruckZeichen(w->Sitzung().Zustand()) ? 1 : 0;
 }
 
 // The keyboard pointer in device pixels of the field: x, then y; 0 for an
 // unknown handle.
 IFELD_EXPORT std::int32_t ifeld_tastaturzeiger_x(std::int32_t f) {
     TWebFeld* w = felder.Feld(f);
-    return w ? Tastaturzeiger(w->Zustand(), w->Flaeche()).X : 0;
+    return w ? Tastenort(w->Sitzung().Zustand(), w->Sitzung().Canvas()).X : 0;
 }
 IFELD_EXPORT std::int32_t ifeld_tastaturzeiger_y(std::int32_t f) {
     TWebFeld* w = felder.Feld(f);
-    return w ? Tastaturzeiger(w->Zustand(), w->Flaeche()).Y : 0;
+    return w ? Tastenort(w->Sitzung().Zustand(), w->Sitzung().Canvas()).Y : 0;
 }
 
 // The field's description for a screen reader, with the entry at the

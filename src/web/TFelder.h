@@ -5,6 +5,7 @@
 // A field whose program ended (a rule asked to close) takes no more rules,
 // and a field takes no rule while one of its rules runs.
 
+#include "web/Antwort.h"
 #include "web/TWebFeld.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ public:
     TWebFeld* Feld(std::int32_t h);
 
     // Runs a rule on the field of handle h, as rule(field) returning what it
-    // asked; that as TWebFeld::Kodiert, or 0 and no call when the handle is
+    // asked; that as Kodiert (Antwort.h), or 0 and no call when the handle is
     // unknown, its program ended or a rule of it runs. A rule's answer that
     // closes the program ends it.
     template <typename F> std::int32_t Regel(std::int32_t h, F&& rule);
@@ -48,5 +49,5 @@ template <typename F> std::int32_t TFelder::Regel(std::int32_t h, F&& rule) {
     const ifeld::TAuftrag antwort = rule(*e.Feld);
     e.Laeuft = false;
     if (antwort.Schliessen) e.Beendet = true;
-    return TWebFeld::Kodiert(antwort);
+    return Kodiert(antwort);
 }

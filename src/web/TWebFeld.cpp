@@ -1,36 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/TWebFeld.h"
 
-#include "web/Beschreibung.h"
-
-#include "regeln/Eingabe.h"
-
-#include <algorithm>
+#include "web/Seitendaten.h"
 
 using namespace ifeld;
 
-TWebFeld::TWebFeld() : flaeche_(0, 0), beschreibung_(BeschreibungJson()) {}
+TWebFeld::TWebFeld() : seitendaten_(SeitendatenJson()) {}
 
-void TWebFeld::Groesse(std::int32_t breite, std::int32_t hoehe, std::int32_t aussenBreite,
-                       std::int32_t aussenHoehe) {
-    breite = std::clamp(breite, 0, MaxSeite);
-    hoehe = std::clamp(hoehe, 0, MaxSeite);
-    aussenBreite = std::clamp(aussenBreite, breite, MaxSeite);
-    aussenHoehe = std::clamp(aussenHoehe, hoehe, MaxSeite);
-    const TCanvas& c = flaeche_.Canvas();
-    if (breite == c.Breite() && hoehe == c.Hoehe() && flaeche_.Width() == aussenBreite &&
-        flaeche_.Height() == aussenHoehe)
-        return;
-    const bool neu = breite != c.Breite() || hoehe != c.Hoehe();
-    // The menu bar and whatever else lies around the field make the frame.
-    flaeche_.Groesse(breite, hoehe, aussenBreite - breite, aussenHoehe - hoehe);
+TAuftrag TWebFeld::Ereignis(const TEreignis& e) {
+    const TCanvas& c = sitzung_.Canvas();
+    const std::int32_t breite = c.Breite(), hoehe = c.Hoehe();
+    const TAuftrag a = sitzung_.Ereignis(e);
     // A new size damages all: the next Darstellen copies all.
-    if (neu)
+    if (c.Breite() != breite || c.Hoehe() != hoehe)
         rgba_.assign(static_cast<std::size_t>(c.Breite()) * static_cast<std::size_t>(c.Hoehe()), 0);
+    return a;
 }
 
 const std::vector<TRect>& TWebFeld::Darstellen() {
-    TCanvas& canvas = flaeche_.Canvas();
+    TCanvas& canvas = sitzung_.Canvas();
     rechtecke_ = canvas.SchadenNehmen();
     const auto breite = static_cast<std::size_t>(canvas.Breite());
     for (const TRect& r : rechtecke_)
@@ -45,26 +33,14 @@ const std::vector<TRect>& TWebFeld::Darstellen() {
     return rechtecke_;
 }
 
-std::int32_t TWebFeld::Kodiert(const TAuftrag& a) {
-    std::int32_t k = 0;
-    if (a.Praesentieren) k |= abPraesentieren;
-    if (a.Meldung) k |= abMeldung;
-    if (a.Cursor) k |= abCursor | (*a.Cursor == crCross ? abFadenkreuz : 0);
-    if (a.Timer) k |= abTimer | (*a.Timer ? abTimerAn : 0);
-    if (a.ScrBarLambda) k |= abScrBar | (*a.ScrBarLambda ? abScrBarSichtbar : 0);
-    if (a.MemoInfo) k |= abMemo | (*a.MemoInfo ? abMemoSichtbar : 0);
-    if (a.Schliessen) k |= abSchliessen;
-    return k;
-}
-
 const std::string& TWebFeld::Vorlesen() {
-    const TOrt p = Tastaturzeiger(zustand_, flaeche_);
-    vorlesen_ = Feldbeschreibung(zustand_) + ". " + Ortsbeschreibung(zustand_, p.X, p.Y);
+    vorlesen_ = sitzung_.Ansicht().Beschreibung();
     return vorlesen_;
 }
 
 const std::string& TWebFeld::Ansagen() {
-    ansage_ = Ansage(gesagt_, zustand_);
-    gesagt_ = Ueberblick(zustand_);
+    const TAnsicht v = sitzung_.Ansicht();
+    ansage_ = v.AnsageNummer != gesagt_ ? v.Ansage : std::string();
+    gesagt_ = v.AnsageNummer;
     return ansage_;
 }

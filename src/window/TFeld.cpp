@@ -27,7 +27,7 @@ QAccessibleInterface* Zugang(const QString& klasse, QObject* o) {
 
 } // namespace
 
-TFeld::TFeld(QWidget* parent) : QWidget(parent) {
+TFeld::TFeld(ifeld::TCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     QAccessible::installFactory(Zugang);
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel comes from the canvas
     setMouseTracking(true);                // movements without a button held
@@ -56,11 +56,6 @@ TXcbAusgabe* TFeld::Direkt() {
     return direkt_.get();
 }
 
-ifeld::TCanvas& TFeld::Canvas() {
-    if (direkt_) direkt_->Warten();
-    return canvas_;
-}
-
 bool TFeld::eventFilter(QObject* o, QEvent* e) {
     // Pixels put directly are not in Qt's backing store, which an expose
     // would show: Qt repaints the field from the canvas first.
@@ -86,10 +81,9 @@ QPoint TFeld::Logisch(int x, int y) const {
     return mapFrom(window(), QPoint(qRound((x + u.x()) / dpr), qRound((y + u.y()) / dpr)));
 }
 
-void TFeld::BildAnpassen() {
+QSize TFeld::Geraetegroesse() const {
     const QPoint groesse = Geraet(QPoint(width(), height())) - Ursprung();
-    canvas_.Groesse(groesse.x(), groesse.y());
-    BildNeu();
+    return {groesse.x(), groesse.y()};
 }
 
 void TFeld::BildNeu() {
@@ -186,7 +180,8 @@ void TFeld::paintEvent(QPaintEvent* e) {
 }
 
 void TFeld::resizeEvent(QResizeEvent*) {
-    BildAnpassen();
+    emit Vermessen();
+    BildNeu();
 }
 
 QPoint TFeld::Geraetepunkt(QPointF lokal, QPointF szene) const {

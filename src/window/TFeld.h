@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The field: the window's client area under the menu bar. It shows the core
-// canvas one canvas pixel per device pixel, at every scale factor, and passes
-// the mouse and the touch points on, in the same device pixels. Its paint
-// handler only copies the damaged part of the canvas image to the screen.
+// The field: the window's client area under the menu bar. It shows a canvas
+// that the session owns, one canvas pixel per device pixel, at every scale
+// factor, and passes the mouse, the touch points and its keys on, in the
+// same device pixels. Its paint handler only copies the damaged part of the
+// canvas image to the screen.
 
 #include "raster/TCanvas.h"
 
@@ -20,13 +21,16 @@ class TXcbAusgabe;
 class TFeld : public QWidget {
     Q_OBJECT
 public:
-    explicit TFeld(QWidget* parent = nullptr);
+    // Shows canvas, which outlives the field's use of it: the field keeps
+    // its pixels in an X server's shared memory where it can, and never
+    // touches them once the window that owns both is going.
+    TFeld(ifeld::TCanvas& canvas, QWidget* parent);
     ~TFeld() override;
 
-    // For drawing: waits until the X server has read what was put from the
-    // canvas's pixels.
-    ifeld::TCanvas& Canvas();
-    const ifeld::TCanvas& Canvas() const { return canvas_; }
+    // The field's size in device pixels: the size its canvas must have.
+    QSize Geraetegroesse() const;
+    // Shows the canvas's pixels where they are now, after a new size.
+    void BildNeu();
 
     // Brings the canvas's damage since the last call to the screen: at once,
     // straight to the X server where it can, else scheduled as a repaint.
@@ -44,6 +48,8 @@ public:
     QPoint Logisch(int x, int y) const;
 
 signals:
+    // The field has a new size (Geraetegroesse); the canvas must follow.
+    void Vermessen();
     // Positions in device pixels of the field; they may lie outside it while
     // a button holds the pointer.
     void Gedrueckt(Qt::MouseButton knopf, int x, int y);
@@ -80,17 +86,15 @@ private:
     // position) and szene (its position in the window).
     QPoint Geraetepunkt(QPointF lokal, QPointF szene) const;
     void Beruehrung(QTouchEvent* e);
-    void BildAnpassen();
-    void BildNeu(); // bild_ over the canvas's pixels where they are now
     // The direct way to an X server's window, once the window is shown; null
     // where there is none (another platform).
     TXcbAusgabe* Direkt();
 
-    // Before canvas_, which may keep its pixels there and gives them back
-    // when it goes.
+    // Where the canvas may keep its pixels: it gives them back when it
+    // goes, which the window that owns both lets it do before the field goes.
     std::unique_ptr<TXcbAusgabe> direkt_;
     QObject* direktFenster_ = nullptr; // the window it was made for
-    ifeld::TCanvas canvas_;
+    ifeld::TCanvas& canvas_;
     QImage bild_; // a view of canvas_'s pixels, no copy
     std::vector<QRect> rechtecke_;
     std::vector<QWidget*> ueberlagerungen_;

@@ -4,13 +4,13 @@
 #include "regeln/Bedienung.h"
 #include "regeln/Eingabe.h"
 #include "regeln/Texte.h"
+#include "sitzung/Ereignisse.h"
 #include "window/TFeld.h"
 #include "window/TLangdruckZeichen.h"
 #include "window/TTastaturmarke.h"
 #include "window/x11/TFensterverwaltung.h"
 
 #include <QAbstractSlider>
-#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -54,59 +55,99 @@ TMouseButton Knopf(Qt::MouseButton b) {
     return b == Qt::LeftButton ? mbLeft : b == Qt::RightButton ? mbRight : mbMiddle;
 }
 
+TScrollAktion ScrollAktion(int aktion) {
+    switch (aktion) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        return saZeileVor;
+    case QAbstractSlider::SliderSingleStepSub:
+        return saZeileZurueck;
+    case QAbstractSlider::SliderPageStepAdd:
+        return saSeiteVor;
+    case QAbstractSlider::SliderPageStepSub:
+        return saSeiteZurueck;
+    case QAbstractSlider::SliderToMinimum:
+        return saAnfang;
+    case QAbstractSlider::SliderToMaximum:
+        return saEnde;
+    case QAbstractSlider::SliderMove:
+        return saSchieber;
+    default:
+        return saFertig;
+    }
+}
+
 } // namespace
 
-TFrmIntFeld::TFrmIntFeld(QWidget* parent)
-    : QMainWindow(parent), TimerAlfaZaehler(new QTimer(this)), Feld(new TFeld(this)),
-      zustand_(std::make_unique<TZustand>()) {
+TFrmIntFeld::TFrmIntFeld(QWidget* parent, const TZustand& start)
+    : QMainWindow(parent), sitzung_(std::make_unique<TSitzung>(start)),
+      feld_(new TFeld(sitzung_->Canvas(), this)), timerAlfaZaehler_(new QTimer(this)) {
     setWindowTitle(Text(Titel));
-    Feld->setAccessibleName(Text(FeldName));
-    Marke = new TTastaturmarke(Feld);
-    Feld->Ueberlagerung(Marke);
-    Langdruck = new TLangdruckZeichen(Feld);
-    Feld->Ueberlagerung(Langdruck);
+    feld_->setObjectName(QStringLiteral("Feld"));
+    feld_->setAccessibleName(Text(FeldName));
+    marke_ = new TTastaturmarke(feld_);
+    feld_->Ueberlagerung(marke_);
+    langdruck_ = new TLangdruckZeichen(feld_);
+    feld_->Ueberlagerung(langdruck_);
     langdruckUhr_ = new QTimer(this);
     langdruckUhr_->setSingleShot(true);
     langdruckUhr_->setInterval(LangDruckMs);
     langdruckUhr_->setTimerType(Qt::PreciseTimer); // never before it is due
-    connect(langdruckUhr_, &QTimer::timeout, this, &TFrmIntFeld::FingerLang);
-    setCentralWidget(Feld);
+    connect(langdruckUhr_, &QTimer::timeout, this, [this] { Ereignis(TFingerLang{langdruckId_}); });
+    setCentralWidget(feld_);
     setGeometry(408, 312, 559, 480); // the bounds when not maximized
 
-    ScrBarLambda = new QScrollBar(Qt::Horizontal, Feld);
-    ScrBarLambda->setRange(LambdaMin, LambdaMax);
-    ScrBarLambda->setSingleStep(LambdaZeile);
-    ScrBarLambda->setPageStep(LambdaSeite);
-    ScrBarLambda->setValue(LambdaStart);
-    ScrBarLambda->setFocusPolicy(Qt::StrongFocus);
-    ScrBarLambda->setAccessibleName(Text(ScrBarLambdaName));
-    ScrBarLambda->hide();
-    ScrBarLambda->installEventFilter(this);
+    scrBarLambda_ = new QScrollBar(Qt::Horizontal, feld_);
+    scrBarLambda_->setObjectName(QStringLiteral("ScrBarLambda"));
+    scrBarLambda_->setRange(LambdaMin, LambdaMax);
+    scrBarLambda_->setSingleStep(LambdaZeile);
+    scrBarLambda_->setPageStep(LambdaSeite);
+    scrBarLambda_->setValue(LambdaStart);
+    scrBarLambda_->setFocusPolicy(Qt::StrongFocus);
+    scrBarLambda_->setAccessibleName(Text(ScrBarLambdaName));
+    scrBarLambda_->hide();
     // The mouse over a control is the control's, also what it ignores (the
     // memo ignores the right button): nothing may reach the field beneath.
-    ScrBarLambda->setAttribute(Qt::WA_NoMousePropagation);
+    scrBarLambda_->setAttribute(Qt::WA_NoMousePropagation);
 
-    MemoInfo = new QPlainTextEdit(Feld);
+    memoInfo_ = new QPlainTextEdit(feld_);
+    memoInfo_->setObjectName(QStringLiteral("MemoInfo"));
     QStringList hilfe;
     for (std::string_view zeile : HilfeText)
         hilfe << Text(zeile);
-    MemoInfo->setPlainText(hilfe.join(QLatin1Char('\n')));
-    MemoInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    MemoInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MemoInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MemoInfo->setTabChangesFocus(true); // Tab leaves it; it stays editable
-    MemoInfo->hide();
-    MemoInfo->viewport()->installEventFilter(this);
-    MemoInfo->installEventFilter(this);
-    MemoInfo->setAttribute(Qt::WA_NoMousePropagation);
-    setTabOrder(Feld, ScrBarLambda);
-    setTabOrder(ScrBarLambda, MemoInfo);
+    memoInfo_->setPlainText(hilfe.join(QLatin1Char('\n')));
+    memoInfo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memoInfo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memoInfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memoInfo_->setTabChangesFocus(true); // Tab leaves it; it stays editable
+    memoInfo_->hide();
+    memoInfo_->viewport()->installEventFilter(this);
+    memoInfo_->setAttribute(Qt::WA_NoMousePropagation);
+    setTabOrder(feld_, scrBarLambda_);
+    setTabOrder(scrBarLambda_, memoInfo_);
 
+    MenueBauen();
+    Anordnen();
+
+    timerAlfaZaehler_->setObjectName(QStringLiteral("TimerAlfaZaehler"));
+    timerAlfaZaehler_->setInterval(TickMs);
+    timerAlfaZaehler_->setTimerType(Qt::PreciseTimer);
+    connect(timerAlfaZaehler_, &QTimer::timeout, this, [this] {
+        // The frame's margins may change without a resize of the window.
+        GroesseMelden();
+        Ereignis(TTick{});
+    });
+    RollbalkenVerbinden();
+    FeldVerbinden();
+}
+
+TFrmIntFeld::~TFrmIntFeld() = default;
+
+void TFrmIntFeld::MenueBauen() {
     // The menu bar as the tree describes it, each caption with its access
     // key; each item runs its command.
-    Menu = menuBar();
+    QMenuBar* leiste = menuBar();
     const auto aktion = [this](QAction* a, TBefehl b) {
-        connect(a, &QAction::triggered, this, [this, b] { Befehl(b); });
+        connect(a, &QAction::triggered, this, [this, b] { Ereignis(TMenuBefehl{b}); });
         aktionen_[static_cast<std::size_t>(b)] = a;
     };
     const auto leistenTasten = Zugriffstasten(MenueLeiste);
@@ -114,10 +155,10 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
         const TMenuEintrag& e = MenueLeiste[i];
         const QString text = MitZugriffstaste(e.Text, leistenTasten[i]);
         if (e.Befehl) {
-            aktion(Menu->addAction(text), *e.Befehl);
+            aktion(leiste->addAction(text), *e.Befehl);
             continue;
         }
-        QMenu* unter = Menu->addMenu(text);
+        QMenu* unter = leiste->addMenu(text);
         const auto tasten = Zugriffstasten(e.Unter);
         for (std::size_t j = 0; j < e.Unter.size(); ++j)
             aktion(unter->addAction(MitZugriffstaste(e.Unter[j].Text, tasten[j])),
@@ -131,47 +172,61 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent)
         QCoreApplication::sendEvent(this, &druck);
         QCoreApplication::sendEvent(this, &los);
     });
-    // A submenu is the parent of the items it made.
-    const auto menue = [this](TBefehl b) { return qobject_cast<QMenu*>(Aktion(b)->parent()); };
-    MenuNeu = Aktion(bfNeu);
-    MenuPause = menue(bfAnhalten);
-    MenGitter = menue(bfGitEin);
-    MenuEnde = menue(bfAufhoeren);
-    MenuAnhalten = Aktion(bfAnhalten);
-    MenuWeiter = Aktion(bfWeiter);
-    MenGitEin = Aktion(bfGitEin);
-    MenGitAus = Aktion(bfGitAus);
-    MenuInfo = Aktion(bfInfo);
-    MenAufhoeren = Aktion(bfAufhoeren);
-    Anordnen();
-
-    TimerAlfaZaehler->setInterval(TickMs);
-    TimerAlfaZaehler->setTimerType(Qt::PreciseTimer);
-
-    connect(TimerAlfaZaehler, &QTimer::timeout, this, &TFrmIntFeld::TimerAlfaZaehlerTimer);
-    // Every scroll action notifies the position it moves the bar to.
-    connect(ScrBarLambda, &QScrollBar::actionTriggered, this,
-            [this] { ScrBarLambdaScroll(ScrBarLambda->sliderPosition()); });
-    connect(ScrBarLambda, &QScrollBar::sliderReleased, this,
-            [this] { ScrBarLambdaScroll(ScrBarLambda->sliderPosition()); });
-    // A value set otherwise (through the accessibility interface) is a
-    // notification too; the bar's own actions have notified theirs already.
-    connect(ScrBarLambda, &QScrollBar::valueChanged, this, [this](int wert) {
-        if (wert != zustand_->Lambda) ScrBarLambdaScroll(wert);
+    // Escape is the session's wherever the focus is in the window (it closes
+    // the memo); an open menu takes it first.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+        Ereignis(TTastenDruck{std::string(EscapeName), false});
     });
-    connect(Feld, &TFeld::Taste, this, &TFrmIntFeld::FeldTaste);
-    // Last: the filter looks at the other components.
-    Feld->installEventFilter(this);
-    connect(Feld, &TFeld::Gedrueckt, this, &TFrmIntFeld::FormMouseDown);
-    connect(Feld, &TFeld::Bewegt, this, &TFrmIntFeld::FormMouseMove);
-    connect(Feld, &TFeld::Losgelassen, this, &TFrmIntFeld::FormMouseUp);
-    connect(Feld, &TFeld::FingerGedrueckt, this, &TFrmIntFeld::FeldFingerRunter);
-    connect(Feld, &TFeld::FingerBewegt, this, &TFrmIntFeld::FeldFingerBewegung);
-    connect(Feld, &TFeld::FingerLosgelassen, this, &TFrmIntFeld::FeldFingerHoch);
-    connect(Feld, &TFeld::FingerAbgebrochen, this, &TFrmIntFeld::FeldFingerAbbruch);
 }
 
-TFrmIntFeld::~TFrmIntFeld() = default;
+void TFrmIntFeld::RollbalkenVerbinden() {
+    // Every scroll action by its kind: the session moves the bar.
+    connect(scrBarLambda_, &QScrollBar::actionTriggered, this, [this](int aktion) {
+        Ereignis(TScroll{ScrollAktion(aktion), scrBarLambda_->sliderPosition()});
+    });
+    connect(scrBarLambda_, &QScrollBar::sliderReleased, this, [this] {
+        Ereignis(TScroll{saSchieber, scrBarLambda_->sliderPosition()});
+    });
+    // A value set otherwise (through the accessibility interface) is the
+    // thumb's move there; the bar's own actions have been told already.
+    connect(scrBarLambda_, &QScrollBar::valueChanged, this, [this](int wert) {
+        if (wert != sitzung_->Ansicht().ScrBarPosition) Ereignis(TScroll{saSchieber, wert});
+    });
+    scrBarLambda_->installEventFilter(this);
+}
+
+void TFrmIntFeld::FeldVerbinden() {
+    connect(feld_, &TFeld::Vermessen, this, &TFrmIntFeld::GroesseMelden);
+    connect(feld_, &TFeld::Taste, this, [this](const QString& name, bool umschalt) {
+        Ereignis(TTastenDruck{name.toStdString(), umschalt});
+    });
+    connect(feld_, &TFeld::Gedrueckt, this, [this](Qt::MouseButton b, int x, int y) {
+        Ereignis(TMausRunter{Knopf(b), x, y});
+    });
+    connect(feld_, &TFeld::Bewegt, this, [this](int x, int y) { Ereignis(TMausBewegung{x, y}); });
+    connect(feld_, &TFeld::Losgelassen, this, [this](Qt::MouseButton b, int x, int y) {
+        Ereignis(TMausHoch{Knopf(b), x, y});
+    });
+    connect(feld_, &TFeld::FingerGedrueckt, this, [this](int id, int x, int y) {
+        const bool war = FingerIstKontakt(Zustand(), id);
+        Ereignis(TFingerRunter{id, x, y});
+        // The long press is due LangDruckMs after the finger became the one
+        // the field follows.
+        if (!war && FingerIstKontakt(Zustand(), id)) {
+            langdruckId_ = id;
+            langdruckUhr_->start();
+        }
+    });
+    connect(feld_, &TFeld::FingerBewegt, this, [this](int id, int x, int y) {
+        Ereignis(TFingerBewegung{id, x, y});
+    });
+    connect(feld_, &TFeld::FingerLosgelassen, this, [this](int id, int x, int y) {
+        Ereignis(TFingerHoch{id, x, y});
+    });
+    connect(feld_, &TFeld::FingerAbgebrochen, this,
+            [this](int id) { Ereignis(TFingerAbbruch{id}); });
+    feld_->installEventFilter(this);
+}
 
 QString TFrmIntFeld::AnwendungsTitel() {
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -195,8 +250,8 @@ void TFrmIntFeld::Anordnen() {
         const auto l = [f](std::int32_t v) { return static_cast<int>(std::lround(v * f)); };
         return QRect(l(r.Left), l(r.Top), l(r.Width), l(r.Height));
     };
-    ScrBarLambda->setGeometry(skaliert(ScrBarLambdaEntwurf));
-    MemoInfo->setGeometry(skaliert(MemoInfoEntwurf));
+    scrBarLambda_->setGeometry(skaliert(ScrBarLambdaEntwurf));
+    memoInfo_->setGeometry(skaliert(MemoInfoEntwurf));
     QPalette weiss = palette();
     weiss.setColor(QPalette::Window, Qt::white);
     setPalette(weiss);
@@ -204,12 +259,25 @@ void TFrmIntFeld::Anordnen() {
 }
 
 void TFrmIntFeld::SteuerelementeMelden() {
-    SteuerelementeAnordnen(*zustand_, *this, Feld->InCanvas(ScrBarLambda->geometry()),
-                           Feld->InCanvas(MemoInfo->geometry()));
+    sitzung_->Ereignis(TSteuerelemente{feld_->InCanvas(scrBarLambda_->geometry()),
+                                       feld_->InCanvas(memoInfo_->geometry())});
+}
+
+void TFrmIntFeld::GroesseMelden() {
+    const QSize feld = feld_->Geraetegroesse();
+    const QSize aussen = Aussen();
+    const double dpr = devicePixelRatioF();
+    const TCanvas& c = sitzung_->Canvas();
+    const bool neu = c.Breite() != feld.width() || c.Hoehe() != feld.height();
+    sitzung_->Ereignis(TGroesse{
+        feld.width(), feld.height(), static_cast<std::int32_t>(std::lround(aussen.width() * dpr)),
+        static_cast<std::int32_t>(std::lround(aussen.height() * dpr)), dpr});
+    if (neu) feld_->BildNeu();
 }
 
 void TFrmIntFeld::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
+    GroesseMelden();
     // A new screen scale moves the controls on the canvas.
     SteuerelementeMelden();
 }
@@ -225,18 +293,6 @@ QSize TFrmIntFeld::Aussen() const {
     const int waagerecht = std::max(g.left() - f.left(), 0) + std::max(f.right() - g.right(), 0);
     const int senkrecht = std::max(g.top() - f.top(), 0) + std::max(f.bottom() - g.bottom(), 0);
     return {g.width() + waagerecht, g.height() + senkrecht};
-}
-
-std::int32_t TFrmIntFeld::Width() const {
-    return static_cast<std::int32_t>(std::lround(Aussen().width() * devicePixelRatioF()));
-}
-
-std::int32_t TFrmIntFeld::Height() const {
-    return static_cast<std::int32_t>(std::lround(Aussen().height() * devicePixelRatioF()));
-}
-
-TCanvas& TFrmIntFeld::Canvas() {
-    return Feld->Canvas();
 }
 
 bool TFrmIntFeld::event(QEvent* e) {
@@ -255,10 +311,10 @@ void TFrmIntFeld::showEvent(QShowEvent* e) {
 }
 
 void TFrmIntFeld::ErstesAktivieren() {
-    const bool erstes = !zustand_->Initialisiert;
-    const TUeberblick vorher = Ueberblick(*zustand_);
-    Ausfuehren(Aktivierung(*zustand_), vorher);
-    if (erstes) Feld->setFocus(Qt::ActiveWindowFocusReason);
+    const bool erstes = !Zustand().Initialisiert;
+    GroesseMelden();
+    Ereignis(TAktivierung{});
+    if (erstes) feld_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TFrmIntFeld::FuellenOhneFensterverwaltung() {
@@ -273,174 +329,108 @@ void TFrmIntFeld::FuellenOhneFensterverwaltung() {
 }
 
 bool TFrmIntFeld::eventFilter(QObject* o, QEvent* e) {
-    if (o == MemoInfo->viewport()) {
-        if (e->type() == QEvent::MouseButtonPress) {
-            memoGedrueckt_ = Knopf(static_cast<QMouseEvent*>(e)->button()) == mbLeft;
-        } else if (e->type() == QEvent::MouseButtonRelease) {
-            const auto* m = static_cast<QMouseEvent*>(e);
-            const bool klick =
-                MemoKlick(memoGedrueckt_, Knopf(m->button()),
-                          MemoInfo->viewport()->rect().contains(m->position().toPoint()));
-            memoGedrueckt_ = false;
-            if (klick) QTimer::singleShot(0, this, [this] { Befehl(bfMemoKlick); });
-        }
-    } else if (o == MemoInfo && e->type() == QEvent::KeyPress &&
-               static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        // Escape closes the memo as a click does.
-        QTimer::singleShot(0, this, [this] { Befehl(bfMemoKlick); });
-        return true;
-    } else if (o == Feld && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
-        // The mark shows where the keyboard works the field: after Tab or a
-        // key, not for the mouse (as a browser's :focus-visible).
-        const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason) tastatur_ = true;
-        Vorlesen(Ueberblick(*zustand_));
-    } else if (o == ScrBarLambda) {
-        // Every scroll action ends with a notification of the position it left.
-        if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::KeyRelease)
-            QTimer::singleShot(0, this,
-                               [this] { ScrBarLambdaScroll(ScrBarLambda->sliderPosition()); });
-    }
+    if (o == memoInfo_->viewport())
+        MemoMaus(e);
+    else if (o == feld_)
+        FeldFokus(e);
+    else if (o == scrBarLambda_)
+        RollbalkenEnde(e);
     return QMainWindow::eventFilter(o, e);
 }
 
-void TFrmIntFeld::Ausfuehren(const TAuftrag& a, const TUeberblick& vorher) {
-    Ausfuehren(a);
-    Vorlesen(vorher);
+void TFrmIntFeld::MemoMaus(QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress) {
+        Ereignis(TMemoRunter{Knopf(static_cast<QMouseEvent*>(e)->button())});
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        const TMemoHoch hoch{Knopf(m->button()),
+                             memoInfo_->viewport()->rect().contains(m->position().toPoint())};
+        // After the memo's own handling of the release: the click may hide it.
+        QTimer::singleShot(0, this, [this, hoch] { Ereignis(hoch); });
+    }
 }
 
-void TFrmIntFeld::Vorlesen(const TUeberblick& vorher) {
-    const TZustand& z = *zustand_;
-    if (!z.Initialisiert) return;
-    const TOrt p = Tastaturzeiger(z, *this);
-    Marke->Setzen(Feld->Logisch(p.X, p.Y));
-    Marke->setVisible(tastatur_ && Feld->hasFocus());
-    // The announcement first, where there is one: a screen reader reads the
-    // description of the focused field when it changes.
-    const std::string ansage = Ansage(vorher, z);
-    const std::string text =
-        (ansage.empty() ? Feldbeschreibung(z) : ansage) + ". " + Ortsbeschreibung(z, p.X, p.Y);
-    if (Feld->accessibleDescription() != QString::fromStdString(text))
-        Feld->setAccessibleDescription(QString::fromStdString(text));
+void TFrmIntFeld::FeldFokus(QEvent* e) {
+    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return;
+    // The mark shows where the keyboard works the field: after Tab or a
+    // key, not for the mouse (as a browser's :focus-visible).
+    const auto grund = static_cast<QFocusEvent*>(e)->reason();
+    if (e->type() == QEvent::FocusIn &&
+        (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason))
+        Ereignis(TTastenDruck{std::string(TabName), false});
+    else
+        AnsichtZeigen();
+}
+
+void TFrmIntFeld::RollbalkenEnde(QEvent* e) {
+    // Every scroll action ends with a notification of the position it left.
+    if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::KeyRelease)
+        QTimer::singleShot(0, this, [this] { Ereignis(TScroll{saFertig, 0}); });
+}
+
+void TFrmIntFeld::Ereignis(const TEreignis& e) {
+    const TAuftrag a = sitzung_->Ereignis(e);
+    Ausfuehren(a);
+    // A tick changes nothing of the view but the picture.
+    if (!std::holds_alternative<TTick>(e)) AnsichtZeigen();
+    // Last: the message waits in its own event loop.
+    if (a.Meldung) Meldung();
+    if (a.Schliessen) close();
 }
 
 void TFrmIntFeld::Ausfuehren(const TAuftrag& a) {
     if (a.Timer) {
         if (*a.Timer)
-            TimerAlfaZaehler->start();
+            timerAlfaZaehler_->start();
         else
-            TimerAlfaZaehler->stop();
+            timerAlfaZaehler_->stop();
     }
     // A control takes the keyboard's focus while it shows; the field has it
     // back before it goes (else Qt would pass it on as if by Tab).
     const auto zeigen = [this](QWidget* w, bool sichtbar) {
         const QWidget* fokus = QApplication::focusWidget();
-        if (!sichtbar && fokus && (fokus == w || w->isAncestorOf(fokus))) Feld->setFocus();
+        if (!sichtbar && fokus && (fokus == w || w->isAncestorOf(fokus))) feld_->setFocus();
         w->setVisible(sichtbar);
         if (sichtbar) w->setFocus();
     };
-    if (a.ScrBarLambda) zeigen(ScrBarLambda, *a.ScrBarLambda);
-    if (a.MemoInfo) zeigen(MemoInfo, *a.MemoInfo);
-    if (a.Cursor) Feld->setCursor(*a.Cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor);
-    if (a.Praesentieren) Feld->Praesentieren();
-    if (a.Meldung) Kapazitaetsmeldung();
-    if (a.Schliessen) close();
+    if (a.ScrBarLambda) zeigen(scrBarLambda_, *a.ScrBarLambda);
+    if (a.MemoInfo) zeigen(memoInfo_, *a.MemoInfo);
+    if (a.Praesentieren) feld_->Praesentieren();
 }
 
-void TFrmIntFeld::TimerAlfaZaehlerTimer() {
-    Ausfuehren(ifeld::TimerAlfaZaehlerTimer(*zustand_, *this));
-}
-
-void TFrmIntFeld::Befehl(TBefehl b) {
-    const TUeberblick vorher = Ueberblick(*zustand_);
-    Ausfuehren(ifeld::Ausfuehren(*zustand_, *this, b), vorher);
-}
-
-void TFrmIntFeld::FeldTaste(const QString& name, bool umschalt) {
-    const auto t = TasteAus(name.toStdString(), umschalt);
-    if (!t) return;
-    tastatur_ = true;
-    const TUeberblick vorher = Ueberblick(*zustand_);
-    Ausfuehren(ifeld::Taste(*zustand_, *this, *t, umschalt), vorher);
-}
-
-QAction* TFrmIntFeld::Aktion(TBefehl b) const {
-    return aktionen_[static_cast<std::size_t>(b)];
-}
-
-void TFrmIntFeld::ScrBarLambdaScroll(int ScrollPos) {
-    const TUeberblick vorher = Ueberblick(*zustand_);
-    Ausfuehren(ifeld::ScrBarLambdaScroll(*zustand_, *this, ScrollPos), vorher);
-}
-
-void TFrmIntFeld::FormMouseMove(int X, int Y) {
-    Ausfuehren(Bewegung(*zustand_, *this, X, Y));
-}
-
-void TFrmIntFeld::FormMouseDown(Qt::MouseButton Button, int X, int Y) {
-    tastatur_ = false;
-    const TUeberblick vorher = Ueberblick(*zustand_);
-    Ausfuehren(Druck(*zustand_, *this, Knopf(Button), X, Y), vorher);
-}
-
-void TFrmIntFeld::FormMouseUp(Qt::MouseButton Button, int X, int Y) {
-    const TUeberblick vorher = Ueberblick(*zustand_);
-    Ausfuehren(ifeld::FormMouseUp(*zustand_, *this, Knopf(Button), X, Y), vorher);
-}
-
-void TFrmIntFeld::FeldFingerRunter(int id, int x, int y) {
-    tastatur_ = false;
-    const TUeberblick vorher = Ueberblick(*zustand_);
-    const bool war = FingerIstKontakt(*zustand_, id);
-    // The threshold in logical pixels, in the field's device pixels.
-    const auto schwelle =
-        static_cast<std::int32_t>(std::lround(ZiehSchwelle * Feld->devicePixelRatioF()));
-    const TAuftrag a = ifeld::FingerRunter(*zustand_, *this, id, x, y, schwelle);
-    if (!war && FingerIstKontakt(*zustand_, id)) {
-        langdruckId_ = id;
-        langdruckUhr_->start();
+void TFrmIntFeld::AnsichtZeigen() {
+    const TAnsicht v = sitzung_->Ansicht();
+    for (std::size_t b = 0; b < aktionen_.size(); ++b)
+        if (QAction* aktion = aktionen_[b]; aktion && v.Haken[b]) {
+            aktion->setCheckable(true);
+            aktion->setChecked(*v.Haken[b]);
+        }
+    if (scrBarLambda_->value() != v.ScrBarPosition) {
+        const QSignalBlocker still(scrBarLambda_);
+        scrBarLambda_->setValue(v.ScrBarPosition);
     }
-    FingerAusfuehren(a, vorher);
-}
-
-void TFrmIntFeld::FeldFingerBewegung(int id, int x, int y) {
-    const TUeberblick vorher = Ueberblick(*zustand_);
-    FingerAusfuehren(FingerBewegung(*zustand_, *this, id, x, y), vorher);
-}
-
-void TFrmIntFeld::FeldFingerHoch(int id, int x, int y) {
-    const TUeberblick vorher = Ueberblick(*zustand_);
-    FingerAusfuehren(FingerHoch(*zustand_, *this, id, x, y), vorher);
-}
-
-void TFrmIntFeld::FeldFingerAbbruch(int id) {
-    const TUeberblick vorher = Ueberblick(*zustand_);
-    FingerAusfuehren(FingerAbbruch(*zustand_, *this, id), vorher);
-}
-
-void TFrmIntFeld::FingerLang() {
-    const TUeberblick vorher = Ueberblick(*zustand_);
-    FingerAusfuehren(ifeld::FingerLang(*zustand_, *this, langdruckId_), vorher);
-}
-
-void TFrmIntFeld::FingerAusfuehren(const TAuftrag& a, const TUeberblick& vorher) {
-    // First: what the rule asked may open the message and wait in it, with
-    // no sign left showing meanwhile.
-    if (const auto ort = LangdruckZeichen(*zustand_)) {
-        if (Langdruck->isHidden()) Langdruck->Zeigen(Feld->Logisch(ort->X, ort->Y));
+    const Qt::CursorShape form = v.Cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor;
+    if (feld_->cursor().shape() != form) feld_->setCursor(form);
+    if (!Zustand().Initialisiert) return;
+    marke_->Setzen(feld_->Logisch(v.Tastenort.X, v.Tastenort.Y));
+    marke_->setVisible(v.Tastatur && feld_->hasFocus());
+    if (v.Langdruck) {
+        if (langdruck_->isHidden())
+            langdruck_->Zeigen(feld_->Logisch(v.Langdruck->X, v.Langdruck->Y));
     } else {
         langdruckUhr_->stop();
-        Langdruck->hide();
+        langdruck_->hide();
     }
-    Ausfuehren(a, vorher);
+    const QString text = QString::fromStdString(v.Vorlesen());
+    if (feld_->accessibleDescription() != text) feld_->setAccessibleDescription(text);
 }
 
-void TFrmIntFeld::Kapazitaetsmeldung() {
+void TFrmIntFeld::Meldung() {
     if (!meldung_) {
         meldung_ = std::make_unique<QMessageBox>();
         QMessageBox& box = *meldung_;
         box.setWindowTitle(AnwendungsTitel());
-        box.setText(QString::fromStdString(ifeld::Kapazitaetsmeldung()));
+        box.setText(QString::fromStdString(KapazitaetsText()));
         box.setIcon(QMessageBox::NoIcon);
         box.setWindowModality(Qt::ApplicationModal);
         QPushButton* ok = box.addButton(QMessageBox::Ok);

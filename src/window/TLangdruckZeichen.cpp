@@ -10,7 +10,7 @@ TLangdruckZeichen::TLangdruckZeichen(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents); // touches too go to the field
     setFocusPolicy(Qt::NoFocus);
     resize(Groesse, Groesse);
-    wachsen_.setStartValue(0.2);
+    wachsen_.setStartValue(ifeld::LangdruckAnfang / 100.0);
     wachsen_.setEndValue(1.0);
     wachsen_.setDuration(ifeld::LangDruckMs);
     connect(&wachsen_, &QVariantAnimation::valueChanged, this, [this] { update(); });
@@ -33,7 +33,7 @@ void TLangdruckZeichen::paintEvent(QPaintEvent*) {
     p.scale(s, s);
     const QColor farbe = QColor::fromRgb(TTastaturmarke::Farbe);
     QColor fuellung = farbe;
-    fuellung.setAlphaF(0.15f);
+    fuellung.setAlphaF(static_cast<float>(ifeld::LangdruckDeckung / 100.0));
     p.setPen(QPen(farbe, Dicke));
     p.setBrush(fuellung);
     const qreal r = (Groesse - Dicke) / 2.0;

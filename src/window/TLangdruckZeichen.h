@@ -6,6 +6,8 @@
 // never drawn on the canvas: the picture stays exact beneath it (the field
 // shows what lies under it through Qt, TFeld::Ueberlagerung).
 
+#include "regeln/Bedienung.h"
+
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -19,8 +21,8 @@ public:
     // growth from the start.
     void Zeigen(QPoint p);
 
-    static constexpr int Groesse = 56; // logical pixels across, grown
-    static constexpr int Dicke = 3;
+    static constexpr int Groesse = ifeld::LangdruckGroesse; // logical pixels across, grown
+    static constexpr int Dicke = ifeld::LangdruckDicke;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

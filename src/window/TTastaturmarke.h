@@ -8,6 +8,8 @@
 // the entries' red and green. It shows while the field has the keyboard's
 // focus and tells that focus too.
 
+#include "regeln/Bedienung.h"
+
 #include <QRgb>
 #include <QWidget>
 
@@ -20,9 +22,9 @@ public:
     // Centres the ring on the logical point p of the parent.
     void Setzen(QPoint p);
 
-    static constexpr int Groesse = 21; // logical pixels across
-    static constexpr int Dicke = 3;
-    static constexpr QRgb Farbe = 0xff0b3d91; // the long press's sign's too
+    static constexpr int Groesse = ifeld::TastenmarkeGroesse; // logical pixels across
+    static constexpr int Dicke = ifeld::TastenmarkeDicke;
+    static constexpr QRgb Farbe = 0xff000000u | ifeld::MarkenFarbe;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -11,9 +11,9 @@ namespace fs = std::filesystem;
 
 TEST(PaketTest, theUnpackedPackageInstallsItsFilesAndItsProgramRuns) {
     TempVerzeichnis t;
-    const Ergebnis bau = Ausfuehren({IFELD_CPACK, "-G", "DEB", "--config", IFELD_CPACK_CONFIG, "-B",
-                                     (t.Pfad() / "paket").string()},
-                                    {}, 280s);
+    const Ergebnis bau = Aufrufen({IFELD_CPACK, "-G", "DEB", "--config", IFELD_CPACK_CONFIG, "-B",
+                                   (t.Pfad() / "paket").string()},
+                                  {}, 280s);
     ASSERT_EQ(bau.status, 0) << bau.ausgabe;
     fs::path deb;
     for (const auto& e : fs::directory_iterator(t.Pfad() / "paket"))
@@ -22,13 +22,13 @@ TEST(PaketTest, theUnpackedPackageInstallsItsFilesAndItsProgramRuns) {
     EXPECT_TRUE(deb.filename().string().starts_with("interferenzfeld_")) << deb;
 
     // dpkg-shlibdeps found what the executable links: Qt from the system.
-    const Ergebnis abh = Ausfuehren({"dpkg-deb", "-f", deb.string(), "Depends"});
+    const Ergebnis abh = Aufrufen({"dpkg-deb", "-f", deb.string(), "Depends"});
     ASSERT_EQ(abh.status, 0);
     EXPECT_NE(abh.ausgabe.find("libqt6widgets6"), std::string::npos) << abh.ausgabe;
     EXPECT_NE(abh.ausgabe.find("libc6"), std::string::npos) << abh.ausgabe;
 
     const fs::path wurzel = t.Pfad() / "wurzel";
-    ASSERT_EQ(Ausfuehren({"dpkg", "-x", deb.string(), wurzel.string()}).status, 0);
+    ASSERT_EQ(Aufrufen({"dpkg", "-x", deb.string(), wurzel.string()}).status, 0);
     const std::string id = "de.interferenzfeld.Interferenzfeld";
     for (const std::string& datei : std::vector<std::string>{
              "usr/bin/interferenzfeld", "usr/share/applications/" + id + ".desktop",

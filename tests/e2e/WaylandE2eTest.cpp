@@ -135,7 +135,7 @@ TEST(OhneWaylandModulTest, xIsUsedWhereThereIsOneElseOneLineNamesThePackage) {
         std::string fenster;
         while (fenster.empty() && std::chrono::steady_clock::now() < ende && !p.Warten(0ms)) {
             std::this_thread::sleep_for(100ms);
-            fenster = Ausfuehren({"xdotool", "search", "--name", "^Interferenzfeld$"}, x.Umgebung())
+            fenster = Aufrufen({"xdotool", "search", "--name", "^Interferenzfeld$"}, x.Umgebung())
                           .ausgabe;
         }
         EXPECT_FALSE(fenster.empty()) << Lesen(t.Pfad() / "mit-x");

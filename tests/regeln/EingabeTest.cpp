@@ -36,7 +36,7 @@ protected:
     }
     std::string Tabelle() const { return test::TabellenText(z.Bilder); }
     TPoint Zeiger() {
-        const TOrt o = Tastaturzeiger(z, form);
+        const TOrt o = Tastenort(z, form.Canvas());
         return {o.X, o.Y};
     }
 
@@ -200,9 +200,11 @@ TEST_P(FingerTest, TheFingersActAsTheMouseWould) {
         }
     }
     EXPECT_EQ(Tabelle(), f.tabelle);
-    // Every contact ended: the next finger is followed.
+    // Every contact ended: the next finger is followed, and the mouse rules
+    // are at rest, no entry held by a drag that never ended.
     EXPECT_FALSE(LangdruckZeichen(z));
     EXPECT_FALSE(FingerIstKontakt(z, 1));
+    EXPECT_NE(z.Modus, mdZiehen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Eingabe, FingerTest, ::testing::ValuesIn(Fingerfaelle),

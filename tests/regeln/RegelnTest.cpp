@@ -178,7 +178,7 @@ TEST_F(RegelnTest, AFullTableAsksForTheMessageAndChangesNothing) {
     EXPECT_STREQ(Name(z.Modus), "mdQuelle");
     EXPECT_EQ(Tabelle(), vorher);
     EXPECT_FALSE(Abspielen("rl 590 390").Meldung);
-    EXPECT_EQ(Kapazitaetsmeldung(), "nicht mehr als 100 Zeiger!");
+    EXPECT_EQ(KapazitaetsText(), "nicht mehr als 100 Zeiger!");
 }
 
 TEST(RegelnVorDemStart, TheMouseChangesNothingAndNothingIsDrawn) {

@@ -29,8 +29,8 @@ TEST_F(VorlesenTest, TheFieldTellsItsEntriesWavelengthClockAndGrid) {
     Setzen(mbLeft, 100, 100);
     Setzen(mbLeft, 150, 100);
     Setzen(mbRight, 300, 300);
-    Ausfuehren(z, form, bfAnhalten);
-    Ausfuehren(z, form, bfGitAus);
+    Befehl(z, form, bfAnhalten);
+    Befehl(z, form, bfGitAus);
     EXPECT_EQ(Feldbeschreibung(z), "2 Quellen, 1 Ziel, Wellenlänge 100, angehalten, Gitter aus");
 }
 
@@ -65,11 +65,11 @@ TEST_F(VorlesenTest, ChangesAreAnnouncedTicksAndMovesAreNot) {
     FormMouseUp(z, form, mbLeft, 200, 200);
     EXPECT_TRUE(Ansage(u, z).starts_with("abgelegt. 1 Quelle")) << Ansage(u, z);
     u = Ueberblick(z);
-    Ausfuehren(z, form, bfAnhalten);
+    Befehl(z, form, bfAnhalten);
     ScrBarLambdaScroll(z, form, 400);
     EXPECT_TRUE(Ansage(u, z).starts_with("Wellenlänge 400, angehalten. 1 Quelle")) << Ansage(u, z);
     u = Ueberblick(z);
-    Ausfuehren(z, form, bfNeu);
+    Befehl(z, form, bfNeu);
     EXPECT_TRUE(Ansage(u, z).starts_with("neu gestartet, läuft weiter. 0 Quellen")) << Ansage(u, z);
 }
 

@@ -64,7 +64,7 @@ void TSzene::Spielen(TZustand& z, TZeichenFlaeche& Form) const {
             for (int i = zahl(1); i > 0 && z.TimerAlfaZaehler.Enabled; --i)
                 TimerAlfaZaehlerTimer(z, Form);
         } else if (was == "befehl") {
-            if (const auto b = BefehlAusName(w.at(1))) Ausfuehren(z, Form, *b);
+            if (const auto b = BefehlAusName(w.at(1))) Befehl(z, Form, *b);
         }
     }
 }

@@ -2,11 +2,11 @@
 // Prints the front ends' description as the page receives it (one line of
 // JSON), for the tests that hold the page's sources against it.
 
-#include "web/Beschreibung.h"
+#include "web/Seitendaten.h"
 
 #include <iostream>
 
 int main() {
-    std::cout << BeschreibungJson() << '\n';
+    std::cout << SeitendatenJson() << '\n';
     return std::cout.good() ? 0 : 1;
 }

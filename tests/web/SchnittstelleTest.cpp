@@ -8,6 +8,7 @@
 #include "web/Schnittstelle.h"
 #include "regeln/Bedienung.h"
 #include "regeln/Eingabe.h"
+#include "web/Antwort.h"
 #include "web/TFelder.h"
 #include "web/TWebFeld.h"
 
@@ -155,8 +156,8 @@ TEST(Schnittstelle, SizesAreHeldBetweenNoneAndTheLargestSide) {
     };
     const Fall faelle[] = {
         {-5, -5, -5, -5, {0, 0, 0, 0}},
-        {Max, 1, Max, Max, {0, 0, TWebFeld::MaxSeite, 1}},
-        {3, Max, 1, 1, {0, 0, 3, TWebFeld::MaxSeite}},
+        {Max, 1, Max, Max, {0, 0, ifeld::TSitzung::MaxSeite, 1}},
+        {3, Max, 1, 1, {0, 0, 3, ifeld::TSitzung::MaxSeite}},
         {Min, 2, 10, 10, {0, 0, 0, 2}},
         {20, 10, 20, 38, {0, 0, 20, 10}},
     };
@@ -210,7 +211,7 @@ TEST(Schnittstelle, RulesBeforeTheFieldHasASizeDrawNothingAndEndSoundly) {
 
 TEST_F(Feld, AnEndedProgramTakesNoMoreRulesButShowsItsLastPicture) {
     Klick(0, 100, 100);
-    EXPECT_NE(ifeld_befehl(f, Nummer(bfAufhoeren)) & abSchliessen, 0);
+    EXPECT_NE(ifeld_befehl(f, Nummer(bfAufhoeren)) & AntwortBit("schliessen"), 0);
     const std::string vorher = Bild();
     EXPECT_EQ(ifeld_aktivierung(f), 0);
     EXPECT_EQ(ifeld_tick(f), 0);
@@ -244,15 +245,15 @@ TEST(TFelder, ARuleCalledFromInsideAnotherOfTheSameFieldDoesNotRunAndTheFieldSta
                                }),
                   0);
         // Another field's rule runs.
-        EXPECT_EQ(felder.Regel(b, [&](TWebFeld&) { return zeigen; }), abPraesentieren);
+        EXPECT_EQ(felder.Regel(b, [&](TWebFeld&) { return zeigen; }), AntwortBit("praesentieren"));
         felder.Weg(a);
         EXPECT_EQ(felder.Feld(a), &aussen);
         return zeigen;
     });
-    EXPECT_EQ(antwort, abPraesentieren);
+    EXPECT_EQ(antwort, AntwortBit("praesentieren"));
     EXPECT_EQ(innen, 0);
     // Free once the rule is done.
-    EXPECT_EQ(felder.Regel(a, [&](TWebFeld&) { return zeigen; }), abPraesentieren);
+    EXPECT_EQ(felder.Regel(a, [&](TWebFeld&) { return zeigen; }), AntwortBit("praesentieren"));
     felder.Weg(a);
     EXPECT_EQ(felder.Feld(a), nullptr);
 }

@@ -39,7 +39,7 @@ class BeruehrungTest : public QObject {
     // A logical point of the field in canvas pixels: at a whole scale, the
     // scale times it.
     QPoint Canvas(QPoint logisch) const {
-        const qreal dpr = form->Feld->devicePixelRatioF();
+        const qreal dpr = FeldVon(*form)->devicePixelRatioF();
         return {qRound(logisch.x() * dpr), qRound(logisch.y() * dpr)};
     }
     static QPoint Punkt(QStringView xy) {
@@ -61,16 +61,15 @@ class BeruehrungTest : public QObject {
     }
     // Places entries written as for InCanvas straight into the table.
     void Setzen(const QString& eintraege) {
-        std::int32_t k = 1;
         for (const QString& e : eintraege.split(' ', Qt::SkipEmptyParts)) {
             const QPoint p = Canvas(Punkt(QStringView(e).mid(1)));
-            Init(form->Zustand().Bilder[k++], {p.x(), p.y()}, e[0] == 'Q' ? zaQuelle : zaZiel);
+            ::Setzen(*form, {p.x(), p.y()}, e[0] == 'Q' ? mbLeft : mbRight);
         }
     }
     // Longer than a long press takes; it has come and its sign is gone.
     void Halten() {
         QTest::qWait(LangDruckMs + 100);
-        QTRY_VERIFY(form->Langdruck->isHidden());
+        QTRY_VERIFY(LangdruckVon(*form)->isHidden());
     }
     void Abbrechen() {
         // What Qt sends the window when the system takes the touch back.
@@ -84,7 +83,7 @@ class BeruehrungTest : public QObject {
     // long press's sign shows / does not). Every event carries the other
     // fingers down, unmoved, as a touch screen reports them.
     void Abspielen(const QString& folge) {
-        auto finger = QTest::touchEvent(form->Feld, geraet.get(), false);
+        auto finger = QTest::touchEvent(FeldVon(*form), geraet.get(), false);
         std::map<int, QPoint> unten;
         for (const QString& schritt : folge.split(' ', Qt::SkipEmptyParts)) {
             if (schritt == "w") {
@@ -93,7 +92,8 @@ class BeruehrungTest : public QObject {
                 Abbrechen();
                 unten.clear();
             } else if (schritt[0] == 'z') {
-                QVERIFY2(form->Langdruck->isVisible() == (schritt == "z+"), qPrintable(schritt));
+                QVERIFY2(LangdruckVon(*form)->isVisible() == (schritt == "z+"),
+                         qPrintable(schritt));
             } else {
                 const int id = schritt.mid(1, schritt.indexOf(':') - 1).toInt();
                 const QPoint p = Punkt(QStringView(schritt).mid(schritt.indexOf(':') + 1));
@@ -134,11 +134,9 @@ private slots:
     void init() {
         form = GezeigtesFenster();
         QVERIFY(form);
-        form->Zustand().Modus = mdQuelle;
-        form->Zustand().Tag = 0;
         geraet.reset(QTest::createTouchDevice());
         mausereignisse = 0;
-        form->Feld->installEventFilter(this);
+        FeldVon(*form)->installEventFilter(this);
     }
     void cleanup() {
         form.reset();
@@ -201,7 +199,7 @@ private slots:
         Abspielen(folge);
         if (QTest::currentTestFailed()) return;
         QCOMPARE(Tabelle(), InCanvas(tabelle));
-        QVERIFY(form->Langdruck->isHidden());
+        QVERIFY(LangdruckVon(*form)->isHidden());
         QVERIFY(!FingerIstKontakt(form->Zustand(), 1));
         QVERIFY(!FingerIstKontakt(form->Zustand(), 2));
         QCOMPARE(mausereignisse, 0);
@@ -210,44 +208,44 @@ private slots:
     // The sign grows centred where the finger is held, over the field and
     // not on the canvas, and goes with the long press, not before it is due.
     void theSignGrowsWhereTheFingerIsHeld() {
-        form->TimerAlfaZaehler->stop();
+        TimerVon(*form)->stop();
         const QPoint p(200, 150);
         const QPoint c = Canvas(p);
         const auto leinwand = [&] {
             QList<TColor> farben;
-            const int r = qRound(TLangdruckZeichen::Groesse * form->Feld->devicePixelRatioF());
+            const int r = qRound(TLangdruckZeichen::Groesse * FeldVon(*form)->devicePixelRatioF());
             for (int y = c.y() - r; y <= c.y() + r; ++y)
                 for (int x = c.x() - r; x <= c.x() + r; ++x)
-                    farben << form->Canvas().FarbeBei(x, y);
+                    farben << form->Sitzung().Canvas().FarbeBei(x, y);
             return farben;
         };
         // How far across the sign paints along its middle row.
         const auto breite = [&] {
-            QImage bild(form->Langdruck->size(), QImage::Format_ARGB32_Premultiplied);
+            QImage bild(LangdruckVon(*form)->size(), QImage::Format_ARGB32_Premultiplied);
             bild.fill(Qt::transparent);
-            form->Langdruck->render(&bild, {}, {}, {});
+            LangdruckVon(*form)->render(&bild, {}, {}, {});
             int n = 0;
             for (int x = 0; x < bild.width(); ++x)
                 n += qAlpha(bild.pixel(x, bild.height() / 2)) != 0;
             return n;
         };
         const QList<TColor> vorher = leinwand();
-        auto finger = QTest::touchEvent(form->Feld, geraet.get());
+        auto finger = QTest::touchEvent(FeldVon(*form), geraet.get());
         QElapsedTimer uhr;
         uhr.start();
         finger.press(1, p).commit();
-        QVERIFY(form->Langdruck->isVisible());
-        QCOMPARE(QRectF(form->Langdruck->geometry()).center(), QPointF(p));
+        QVERIFY(LangdruckVon(*form)->isVisible());
+        QCOMPARE(QRectF(LangdruckVon(*form)->geometry()).center(), QPointF(p));
         const int anfangs = breite();
         QTest::qWait(LangDruckMs * 3 / 4);
         // Unless the wait overran on a loaded machine: still due.
         if (uhr.elapsed() < LangDruckMs) {
-            QVERIFY(form->Langdruck->isVisible());
+            QVERIFY(LangdruckVon(*form)->isVisible());
             QCOMPARE(Tabelle(), QString());
             QVERIFY2(breite() > anfangs, qPrintable(QString::number(anfangs)));
             QCOMPARE(leinwand(), vorher);
         }
-        QTRY_VERIFY(form->Langdruck->isHidden());
+        QTRY_VERIFY(LangdruckVon(*form)->isHidden());
         QVERIFY(uhr.elapsed() >= LangDruckMs);
         QCOMPARE(Tabelle(), InCanvas("Z200,150"));
         finger.release(1, p).commit();
@@ -268,17 +266,17 @@ private slots:
     void touchesOnAControlStayWithIt() {
         QFETCH(bool, memo);
         QFETCH(bool, lang);
-        form->TimerAlfaZaehler->stop();
-        form->MenuAnhalten->trigger();
-        form->MenuInfo->trigger();
+        TimerVon(*form)->stop();
+        AktionVon(*form, ifeld::bfAnhalten)->trigger();
+        AktionVon(*form, ifeld::bfInfo)->trigger();
         QWidget* control =
-            memo ? form->MemoInfo->viewport() : static_cast<QWidget*>(form->ScrBarLambda);
+            memo ? MemoVon(*form)->viewport() : static_cast<QWidget*>(RollbalkenVon(*form));
         QTRY_VERIFY(control->isVisible());
-        const QPoint p = control->mapTo(form->Feld, control->rect().center());
-        QCOMPARE(form->Feld->childAt(p), control);
-        auto finger = QTest::touchEvent(form->Feld, geraet.get());
+        const QPoint p = control->mapTo(FeldVon(*form), control->rect().center());
+        QCOMPARE(FeldVon(*form)->childAt(p), control);
+        auto finger = QTest::touchEvent(FeldVon(*form), geraet.get());
         finger.press(1, p).commit();
-        QVERIFY(form->Langdruck->isHidden());
+        QVERIFY(LangdruckVon(*form)->isHidden());
         if (lang) QTest::qWait(LangDruckMs + 100);
         finger.release(1, p).commit();
         QCOMPARE(form->Zustand().Bilder.FreierPlatz(), 1);
@@ -291,9 +289,9 @@ private slots:
     void aFingerLiftedDuringTheMessageLeavesTheFieldFree() {
         Setzen("Z300,200");
         for (std::int32_t k = 2; k <= MaxZeiger; ++k)
-            Init(form->Zustand().Bilder[k], {k, 20}, zaZiel);
+            ::Setzen(*form, {k * 7, 20}, mbRight);
         const QPoint p(200, 150);
-        auto finger = QTest::touchEvent(form->Feld, geraet.get());
+        auto finger = QTest::touchEvent(FeldVon(*form), geraet.get());
         bool zeichenWeg = false, geschlossen = false;
         QTimer warten;
         warten.setInterval(20);
@@ -301,7 +299,7 @@ private slots:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
             warten.stop();
-            zeichenWeg = form->Langdruck->isHidden();
+            zeichenWeg = LangdruckVon(*form)->isHidden();
             finger.release(1, p).commit();
             QTest::keyClick(box, Qt::Key_Enter);
             geschlossen = true;
@@ -315,8 +313,8 @@ private slots:
         // The next finger is followed: its long press deletes the target.
         const QPoint q(300, 200);
         finger.press(2, q).commit();
-        QVERIFY(form->Langdruck->isVisible());
-        QTRY_VERIFY(form->Langdruck->isHidden());
+        QVERIFY(LangdruckVon(*form)->isVisible());
+        QTRY_VERIFY(LangdruckVon(*form)->isHidden());
         finger.release(2, q).commit();
         QVERIFY(form->Zustand().Bilder.FreierPlatz() != -1);
         QVERIFY(!Tabelle().split(' ').contains(InCanvas("Z300,200")));

@@ -2,8 +2,16 @@
 #pragma once
 // What the window tests share: starting the window and naming its state.
 
+#include "regeln/Bedienung.h"
+#include "window/TFeld.h"
 #include "window/TFrmIntFeld.h"
+#include "window/TLangdruckZeichen.h"
+#include "window/TTastaturmarke.h"
 
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -20,12 +28,65 @@ inline std::unique_ptr<TFrmIntFeld> GezeigtesFenster() {
     return form;
 }
 
+// The window's parts as Qt's tree of objects holds them: the window keeps
+// none out for tests.
+inline TFeld* FeldVon(const TFrmIntFeld& f) {
+    return f.findChild<TFeld*>(QStringLiteral("Feld"));
+}
+inline QScrollBar* RollbalkenVon(const TFrmIntFeld& f) {
+    return f.findChild<QScrollBar*>(QStringLiteral("ScrBarLambda"));
+}
+inline QPlainTextEdit* MemoVon(const TFrmIntFeld& f) {
+    return f.findChild<QPlainTextEdit*>(QStringLiteral("MemoInfo"));
+}
+inline QTimer* TimerVon(const TFrmIntFeld& f) {
+    return f.findChild<QTimer*>(QStringLiteral("TimerAlfaZaehler"));
+}
+inline TLangdruckZeichen* LangdruckVon(const TFrmIntFeld& f) {
+    return f.findChild<TLangdruckZeichen*>();
+}
+inline TTastaturmarke* MarkeVon(const TFrmIntFeld& f) {
+    return f.findChild<TTastaturmarke*>();
+}
+
 // A menu text as the menu shows it: without the marker of its access key,
 // a lone '&', and with "&&" as the one '&' it stands for.
 inline QString Beschriftung(QString text) {
     for (qsizetype i = 0; i < text.size(); ++i)
         if (text[i] == QLatin1Char('&')) text.remove(i, 1);
     return text;
+}
+
+// The menu item of a command, found in the menu bar by its caption from
+// the menu tree, as a user finds it; null for the memo's click.
+inline QAction* AktionVon(const TFrmIntFeld& f, ifeld::TBefehl b) {
+    const auto text = [](std::string_view t) {
+        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    };
+    for (const ifeld::TMenuEintrag& e : ifeld::MenueLeiste)
+        for (QAction* a : f.menuBar()->actions()) {
+            if (Beschriftung(a->text()) != text(e.Text)) continue;
+            if (e.Befehl == b) return a;
+            if (!a->menu()) continue;
+            for (const ifeld::TMenuPunkt& p : e.Unter)
+                if (p.Befehl == b)
+                    for (QAction* u : a->menu()->actions())
+                        if (Beschriftung(u->text()) == text(p.Text)) return u;
+        }
+    return nullptr;
+}
+
+// Places an entry as the mouse does where none is: the left button a
+// source, the right one a target, in the lowest free slot.
+inline void Setzen(TFrmIntFeld& f, ifeld::TPoint p, ifeld::TMouseButton k) {
+    f.Ereignis(ifeld::TMausBewegung{p.X, p.Y});
+    f.Ereignis(ifeld::TMausRunter{k, p.X, p.Y});
+    f.Ereignis(ifeld::TMausHoch{k, p.X, p.Y});
+}
+
+// One tick of the animation timer.
+inline void Tick(TFrmIntFeld& f) {
+    f.Ereignis(ifeld::TTick{});
 }
 
 inline const char* ModusName(ifeld::TModus m) {

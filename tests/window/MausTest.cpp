@@ -41,11 +41,11 @@ class MausTest : public QObject {
             const QStringList t = schritt.simplified().split(' ');
             const QPoint p(t[1].toInt(), t[2].toInt());
             if (t[0] == "m")
-                QTest::mouseMove(form->Feld, p);
+                QTest::mouseMove(FeldVon(*form), p);
             else if (t[0][0] == 'p')
-                QTest::mousePress(form->Feld, Knopf(t[0][1]), {}, p);
+                QTest::mousePress(FeldVon(*form), Knopf(t[0][1]), {}, p);
             else
-                QTest::mouseRelease(form->Feld, Knopf(t[0][1]), {}, p);
+                QTest::mouseRelease(FeldVon(*form), Knopf(t[0][1]), {}, p);
         }
     }
 
@@ -53,8 +53,6 @@ private slots:
     void init() {
         form = GezeigtesFenster();
         QVERIFY(form);
-        form->Zustand().Modus = mdQuelle;
-        form->Zustand().Tag = 0;
     }
     void cleanup() { form.reset(); }
 
@@ -79,7 +77,7 @@ private slots:
         QCOMPARE(Tabelle(*form), tabelle);
         QCOMPARE(QString(ModusName(form->Zustand().Modus)), modus);
         QCOMPARE(form->Zustand().Tag, tag);
-        QCOMPARE(form->Feld->cursor().shape(), fadenkreuz ? Qt::CrossCursor : Qt::ArrowCursor);
+        QCOMPARE(FeldVon(*form)->cursor().shape(), fadenkreuz ? Qt::CrossCursor : Qt::ArrowCursor);
         for (std::int32_t k = 1; k <= MaxZeiger; ++k)
             QCOMPARE(form->Zustand().Bilder[k].Radius, 5);
     }
@@ -87,17 +85,17 @@ private slots:
     // A move to where the pointer already is produces no event, so the
     // sequences move to a neighbouring pixel to mark an entry.
     void theNextTickDrawsWhatAPressPlaced() {
-        form->TimerAlfaZaehler->stop();
+        TimerVon(*form)->stop();
         Abspielen("m 300 200; pl 300 200");
-        QCOMPARE(form->Canvas().FarbeBei(300, 200), clWhite);
-        form->TimerAlfaZaehlerTimer();
-        QCOMPARE(form->Canvas().FarbeBei(300, 200), clRed);
+        QCOMPARE(form->Sitzung().Canvas().FarbeBei(300, 200), clWhite);
+        Tick(*form);
+        QCOMPARE(form->Sitzung().Canvas().FarbeBei(300, 200), clRed);
         // A drag erases it at once; the tick draws it at its new place.
         Abspielen("rl 300 200; m 301 201; pl 301 201; m 350 260");
-        QCOMPARE(form->Canvas().FarbeBei(300, 200), clWhite);
-        QCOMPARE(form->Canvas().FarbeBei(350, 260), clWhite);
-        form->TimerAlfaZaehlerTimer();
-        QCOMPARE(form->Canvas().FarbeBei(350, 260), clRed);
+        QCOMPARE(form->Sitzung().Canvas().FarbeBei(300, 200), clWhite);
+        QCOMPARE(form->Sitzung().Canvas().FarbeBei(350, 260), clWhite);
+        Tick(*form);
+        QCOMPARE(form->Sitzung().Canvas().FarbeBei(350, 260), clRed);
     }
 
     void theHundredAndFirstPlacementShowsTheMessageAndChangesNothing() {
@@ -146,7 +144,7 @@ private slots:
 
     void escapeAlsoClosesTheMessage() {
         for (std::int32_t k = 1; k <= MaxZeiger; ++k)
-            Init(form->Zustand().Bilder[k], {k, 700}, zaZiel);
+            Setzen(*form, {k * 7, 700}, mbRight);
         bool geschlossen = false;
         QTimer::singleShot(100, this, [&] {
             if (QWidget* box = QApplication::activeModalWidget()) {
@@ -161,9 +159,9 @@ private slots:
 
     void mouseEventsBeforeTheFirstInitialisationAreIgnored() {
         TFrmIntFeld neu; // never shown, never activated
-        neu.FormMouseMove(2, 2);
-        neu.FormMouseDown(Qt::LeftButton, 2, 2);
-        neu.FormMouseUp(Qt::LeftButton, 2, 2);
+        neu.Ereignis(TMausBewegung{2, 2});
+        neu.Ereignis(TMausRunter{mbLeft, 2, 2});
+        neu.Ereignis(TMausHoch{mbLeft, 2, 2});
         QCOMPARE(neu.Zustand().Tag, 0);
         QCOMPARE(neu.Zustand().Modus, mdQuelle);
         QCOMPARE(neu.Zustand().AktIndex, 0);

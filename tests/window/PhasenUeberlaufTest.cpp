@@ -37,40 +37,49 @@ class PhasenUeberlaufTest : public QObject {
     std::unique_ptr<TFrmIntFeld> form;
 
     void Klick(Qt::MouseButton b, QPoint p) {
-        QTest::mouseMove(form->Feld, p + QPoint(1, 0));
-        QTest::mouseMove(form->Feld, p);
-        QTest::mousePress(form->Feld, b, {}, p);
-        QTest::mouseRelease(form->Feld, b, {}, p);
+        QTest::mouseMove(FeldVon(*form), p + QPoint(1, 0));
+        QTest::mouseMove(FeldVon(*form), p);
+        QTest::mousePress(FeldVon(*form), b, {}, p);
+        QTest::mouseRelease(FeldVon(*form), b, {}, p);
     }
     void Ziehen(QPoint von, QPoint nach) {
-        QTest::mouseMove(form->Feld, von + QPoint(1, 0));
-        QTest::mouseMove(form->Feld, von);
-        QTest::mousePress(form->Feld, Qt::LeftButton, {}, von);
-        QTest::mouseMove(form->Feld, nach);
-        QTest::mouseRelease(form->Feld, Qt::LeftButton, {}, nach);
+        QTest::mouseMove(FeldVon(*form), von + QPoint(1, 0));
+        QTest::mouseMove(FeldVon(*form), von);
+        QTest::mousePress(FeldVon(*form), Qt::LeftButton, {}, von);
+        QTest::mouseMove(FeldVon(*form), nach);
+        QTest::mouseRelease(FeldVon(*form), Qt::LeftButton, {}, nach);
     }
-    TColor Farbe(TPoint p) const { return form->Canvas().FarbeBei(p.X, p.Y); }
+    TColor Farbe(TPoint p) const { return form->Sitzung().Canvas().FarbeBei(p.X, p.Y); }
 
 private slots:
     void init() {
         form = GezeigtesFenster();
         QVERIFY(form);
-        form->TimerAlfaZaehler->stop();
+        TimerVon(*form)->stop();
     }
     void cleanup() { form.reset(); }
 
     void ticksAcrossTheWrapFollowTheModel() {
+        // Three entries, one of them dragged far out; then the phase just
+        // before the top and that entry further out than a pointer reaches,
+        // where the squared distances to it wrap in 32 bits: no lesson of the
+        // window gets there in time, so the window goes on from that state.
         Klick(Qt::LeftButton, {200, 200});
         Klick(Qt::RightButton, {500, 300});
         Klick(Qt::LeftButton, {600, 150});
-        // Far out, where the squared distances to it wrap in 32 bits.
-        Ziehen({600, 150}, {-100000, 70000});
-        QCOMPARE(form->Zustand().Bilder[3].Ort, (TPoint{-100000, 70000}));
-
+        Ziehen({600, 150}, {-30000, 30000});
+        QCOMPARE(form->Zustand().Bilder[3].Ort, (TPoint{-30000, 30000}));
         const std::int32_t start = std::numeric_limits<std::int32_t>::max() - 150;
-        form->Zustand().Alfa = start;
+        TZustand z = form->Zustand();
+        z.Alfa = start;
+        z.Bilder[3].Ort = {-100000, 70000};
+        form = std::make_unique<TFrmIntFeld>(nullptr, z);
+        form->setGeometry(0, 0, 800, 600);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        TimerVon(*form)->stop();
         for (std::int64_t i = 1; i <= 300; ++i) {
-            form->TimerAlfaZaehlerTimer();
+            Tick(*form);
             QCOMPARE(form->Zustand().Alfa, Wrap32(start + i));
             for (std::int32_t k = 1; k <= 3; ++k)
                 QCOMPARE(form->Zustand().Bilder[k].AltWinkel, form->Zustand().Alfa);
@@ -88,8 +97,8 @@ private slots:
 
         // Nothing red is left but the source's cross and phasor at its new place.
         const TPoint q = form->Zustand().Bilder[1].Ort;
-        for (int y = 0; y < form->Canvas().Hoehe(); ++y)
-            for (int x = 0; x < form->Canvas().Breite(); ++x)
+        for (int y = 0; y < form->Sitzung().Canvas().Hoehe(); ++y)
+            for (int x = 0; x < form->Sitzung().Canvas().Breite(); ++x)
                 if (Farbe({x, y}) == clRed)
                     QVERIFY2((x - q.X) * (x - q.X) + (y - q.Y) * (y - q.Y) <= 31 * 31,
                              qPrintable(QStringLiteral("red remnant at %1,%2").arg(x).arg(y)));

@@ -26,8 +26,9 @@ namespace {
 // A white canvas of the window's size and exclusions, to draw on afresh.
 struct Sauber : TZeichenFlaeche {
     explicit Sauber(TFrmIntFeld& f)
-        : c(f.Canvas().Breite(), f.Canvas().Hoehe()), w(f.Width()), h(f.Height()) {
-        c.Ausschliessen(f.Canvas().Ausschluesse());
+        : c(f.Sitzung().Canvas().Breite(), f.Sitzung().Canvas().Hoehe()), w(f.Sitzung().Width()),
+          h(f.Sitzung().Height()) {
+        c.Ausschliessen(f.Sitzung().Canvas().Ausschluesse());
     }
     std::int32_t Width() const override { return w; }
     std::int32_t Height() const override { return h; }
@@ -47,11 +48,11 @@ class TFrmIntFeldTest : public QObject {
         form = GezeigtesFenster();
         QVERIFY(form);
     }
-    TColor Farbe(int x, int y) const { return form->Canvas().FarbeBei(x, y); }
+    TColor Farbe(int x, int y) const { return form->Sitzung().Canvas().FarbeBei(x, y); }
     // True when column x, from row 1 on, is white but where the rows of the
     // current grid cross it.
     bool SpalteWeiss(int x) const {
-        for (int y = 1; y < form->Canvas().Hoehe(); ++y)
+        for (int y = 1; y < form->Sitzung().Canvas().Hoehe(); ++y)
             if ((y - form->Zustand().Lambda / 4) % form->Zustand().Lambda != 0 &&
                 Farbe(x, y) != clWhite)
                 return false;
@@ -59,7 +60,7 @@ class TFrmIntFeldTest : public QObject {
     }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i)
-            form->TimerAlfaZaehlerTimer();
+            Tick(*form);
     }
     static void ScrollPfeilRechts(QScrollBar* bar) {
         QStyleOptionSlider opt;
@@ -77,6 +78,11 @@ class TFrmIntFeldTest : public QObject {
         QTest::mouseClick(bar, Qt::LeftButton, {}, pfeil.center());
     }
 
+    // The submenu that holds the item of command b.
+    QMenu* Untermenue(ifeld::TBefehl b) const {
+        return qobject_cast<QMenu*>(AktionVon(*form, b)->parent());
+    }
+
 private slots:
     void cleanup() { form.reset(); }
 
@@ -84,17 +90,20 @@ private slots:
         Starten();
         QCOMPARE(form->windowTitle(), QStringLiteral("Interferenzfeld"));
         QStringList leiste;
-        for (QAction* a : form->Menu->actions())
+        for (QAction* a : form->menuBar()->actions())
             leiste << Beschriftung(a->text());
         QCOMPARE(leiste,
                  (QStringList{"Neu starten", "andere Wellenlänge", "Gitter", "Info", "Beenden"}));
-        QCOMPARE(Beschriftung(form->MenuAnhalten->text()), QStringLiteral("Anhalten zum Ändern "));
-        QCOMPARE(Beschriftung(form->MenuWeiter->text()), QStringLiteral("Weiter"));
-        QCOMPARE(Beschriftung(form->MenGitEin->text()), QStringLiteral("EIn"));
-        QCOMPARE(Beschriftung(form->MenGitAus->text()), QStringLiteral("Aus"));
-        QCOMPARE(Beschriftung(form->MenAufhoeren->text()), QStringLiteral("Aufhören"));
-        QCOMPARE(form->MenuPause->actions(),
-                 (QList<QAction*>{form->MenuAnhalten, form->MenuWeiter}));
+        QCOMPARE(Beschriftung(AktionVon(*form, ifeld::bfAnhalten)->text()),
+                 QStringLiteral("Anhalten zum Ändern "));
+        QCOMPARE(Beschriftung(AktionVon(*form, ifeld::bfWeiter)->text()), QStringLiteral("Weiter"));
+        QCOMPARE(Beschriftung(AktionVon(*form, ifeld::bfGitEin)->text()), QStringLiteral("EIn"));
+        QCOMPARE(Beschriftung(AktionVon(*form, ifeld::bfGitAus)->text()), QStringLiteral("Aus"));
+        QCOMPARE(Beschriftung(AktionVon(*form, ifeld::bfAufhoeren)->text()),
+                 QStringLiteral("Aufhören"));
+        QCOMPARE(Untermenue(ifeld::bfAnhalten)->actions(),
+                 (QList<QAction*>{AktionVon(*form, ifeld::bfAnhalten),
+                                  AktionVon(*form, ifeld::bfWeiter)}));
         // A screen reader reads the captions as they show, without markers.
         const auto vorgelesen = [](QWidget* menue) {
             QStringList namen;
@@ -103,39 +112,40 @@ private slots:
                 namen << m->child(i)->text(QAccessible::Name);
             return namen;
         };
-        QCOMPARE(vorgelesen(form->Menu), leiste);
-        QCOMPARE(vorgelesen(form->MenuPause), (QStringList{"Anhalten zum Ändern ", "Weiter"}));
-        QCOMPARE(vorgelesen(form->MenGitter), (QStringList{"EIn", "Aus"}));
-        QCOMPARE(vorgelesen(form->MenuEnde), QStringList{"Aufhören"});
+        QCOMPARE(vorgelesen(form->menuBar()), leiste);
+        QCOMPARE(vorgelesen(Untermenue(ifeld::bfAnhalten)),
+                 (QStringList{"Anhalten zum Ändern ", "Weiter"}));
+        QCOMPARE(vorgelesen(Untermenue(ifeld::bfGitEin)), (QStringList{"EIn", "Aus"}));
+        QCOMPARE(vorgelesen(Untermenue(ifeld::bfAufhoeren)), QStringList{"Aufhören"});
 
-        QCOMPARE(form->ScrBarLambda->orientation(), Qt::Horizontal);
-        QCOMPARE(form->ScrBarLambda->minimum(), 100);
-        QCOMPARE(form->ScrBarLambda->maximum(), 1000);
-        QCOMPARE(form->ScrBarLambda->singleStep(), 1);
-        QCOMPARE(form->ScrBarLambda->pageStep(), 100);
-        QVERIFY(form->ScrBarLambda->isHidden());
+        QCOMPARE(RollbalkenVon(*form)->orientation(), Qt::Horizontal);
+        QCOMPARE(RollbalkenVon(*form)->minimum(), 100);
+        QCOMPARE(RollbalkenVon(*form)->maximum(), 1000);
+        QCOMPARE(RollbalkenVon(*form)->singleStep(), 1);
+        QCOMPARE(RollbalkenVon(*form)->pageStep(), 100);
+        QVERIFY(RollbalkenVon(*form)->isHidden());
 
-        const QStringList zeilen = form->MemoInfo->toPlainText().split('\n');
+        const QStringList zeilen = MemoVon(*form)->toPlainText().split('\n');
         QCOMPARE(zeilen.size(), 21);
         for (std::size_t i = 0; i < HilfeText.size(); ++i)
             QCOMPARE(zeilen[static_cast<int>(i)], QString::fromUtf8(HilfeText[i]));
         QCOMPARE(zeilen[12],
                  QStringLiteral("    (Quelle oder Ziel) an eine andere Stelle ziehen,"));
         QCOMPARE(zeilen[17], QStringLiteral("Das Gitter hat den Linienabstand lambda, "));
-        QVERIFY(!form->MemoInfo->isReadOnly());
-        QCOMPARE(form->MemoInfo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QCOMPARE(form->MemoInfo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QVERIFY(form->MemoInfo->isHidden());
+        QVERIFY(!MemoVon(*form)->isReadOnly());
+        QCOMPARE(MemoVon(*form)->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(MemoVon(*form)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(MemoVon(*form)->isHidden());
 
-        QCOMPARE(form->TimerAlfaZaehler->interval(), 10);
-        QCOMPARE(form->TimerAlfaZaehler->timerType(), Qt::PreciseTimer);
+        QCOMPARE(TimerVon(*form)->interval(), 10);
+        QCOMPARE(TimerVon(*form)->timerType(), Qt::PreciseTimer);
     }
 
     void startupInitialisesOnceAndAnimates() {
         Starten();
         QCOMPARE(form->Zustand().Lambda, 100);
         QCOMPARE(form->Zustand().GitterFarbe, clSilver);
-        QVERIFY(form->TimerAlfaZaehler->isActive());
+        QVERIFY(TimerVon(*form)->isActive());
         QCOMPARE(form->Zustand().Bilder.FreierPlatz(), 1);
         QTRY_VERIFY(form->Zustand().Alfa >= 3);
         // The first passes drew the grid at a quarter wavelength.
@@ -145,7 +155,7 @@ private slots:
         QCOMPARE(Farbe(10, 125), clSilver);
 
         // A later activation changes nothing.
-        Init(form->Zustand().Bilder[1], {300, 200}, zaQuelle);
+        Setzen(*form, {300, 200}, ifeld::mbLeft);
         const std::int32_t vorher = form->Zustand().Alfa;
         QEvent aktiv(QEvent::WindowActivate);
         QCoreApplication::sendEvent(form.get(), &aktiv);
@@ -155,20 +165,19 @@ private slots:
 
     void neuStartenResetsModelAndClears() {
         Starten();
-        form->TimerAlfaZaehler->stop(); // no ticks between the steps below
-        Init(form->Zustand().Bilder[1], {300, 200}, zaQuelle);
-        Init(form->Zustand().Bilder[2], {200, 300}, zaZiel);
+        TimerVon(*form)->stop(); // no ticks between the steps below
+        Setzen(*form, {300, 200}, ifeld::mbLeft);
+        Setzen(*form, {200, 300}, ifeld::mbRight);
         Ticks(40);
         QCOMPARE(Farbe(300, 200), clRed);
-        form->ScrBarLambda->setValue(400);
-        form->Zustand().Lambda = 400;
-        form->MenuNeu->trigger();
+        form->Ereignis(TScroll{saSchieber, 400});
+        AktionVon(*form, ifeld::bfNeu)->trigger();
         QCOMPARE(form->Zustand().Alfa, 0);
         QCOMPARE(form->Zustand().Lambda, 100);
         QCOMPARE(form->Zustand().Bilder.FreierPlatz(), 1);
         // The animation runs (the test holds the Qt timer itself).
         QVERIFY(form->Zustand().TimerAlfaZaehler.Enabled);
-        QCOMPARE(form->ScrBarLambda->value(), 400);
+        QCOMPARE(RollbalkenVon(*form)->value(), 400);
         // Cleared: white, outlined along the top and left in the colour the
         // last stroke left (green: the target was drawn last).
         QCOMPARE(Farbe(300, 200), clWhite);
@@ -179,27 +188,27 @@ private slots:
 
     void enablingARunningTimerNeitherRestartsNorDelaysIt() {
         Starten();
-        const int id = form->TimerAlfaZaehler->timerId();
-        form->MenuNeu->trigger();
-        form->MenuWeiter->trigger();
-        QCOMPARE(form->TimerAlfaZaehler->timerId(), id);
+        const int id = TimerVon(*form)->timerId();
+        AktionVon(*form, ifeld::bfNeu)->trigger();
+        AktionVon(*form, ifeld::bfWeiter)->trigger();
+        QCOMPARE(TimerVon(*form)->timerId(), id);
     }
 
     void pauseFreezesAndContinueClearsWithTheNewSpacing() {
         Starten();
         QTRY_VERIFY(form->Zustand().Alfa >= 2);
-        form->MenuAnhalten->trigger();
-        QVERIFY(!form->TimerAlfaZaehler->isActive());
-        QVERIFY(form->ScrBarLambda->isVisible());
+        AktionVon(*form, ifeld::bfAnhalten)->trigger();
+        QVERIFY(!TimerVon(*form)->isActive());
+        QVERIFY(RollbalkenVon(*form)->isVisible());
         const std::int32_t alfa = form->Zustand().Alfa;
         QTest::qWait(60);
         QCOMPARE(form->Zustand().Alfa, alfa);
 
-        form->ScrBarLambda->setSliderPosition(400); // a thumb drag to 400
+        RollbalkenVon(*form)->setSliderPosition(400); // a thumb drag to 400
         QCOMPARE(form->Zustand().Lambda, 400);
-        form->MenuWeiter->trigger();
-        QVERIFY(form->TimerAlfaZaehler->isActive());
-        QVERIFY(form->ScrBarLambda->isHidden());
+        AktionVon(*form, ifeld::bfWeiter)->trigger();
+        QVERIFY(TimerVon(*form)->isActive());
+        QVERIFY(RollbalkenVon(*form)->isHidden());
         QVERIFY(SpalteWeiss(25));
         QTRY_VERIFY(form->Zustand().Alfa > alfa);
         QCOMPARE(Farbe(100, 300), clSilver);
@@ -209,14 +218,14 @@ private slots:
 
     void gridSwitch() {
         Starten();
-        form->TimerAlfaZaehler->stop();
+        TimerVon(*form)->stop();
         Ticks(1);
         QCOMPARE(Farbe(25, 300), clSilver);
-        form->MenGitAus->trigger();
+        AktionVon(*form, ifeld::bfGitAus)->trigger();
         QCOMPARE(form->Zustand().GitterFarbe, clWhite);
         Ticks(1);
         QCOMPARE(Farbe(25, 300), clWhite);
-        form->MenGitEin->trigger();
+        AktionVon(*form, ifeld::bfGitEin)->trigger();
         QCOMPARE(form->Zustand().GitterFarbe, clSilver);
         Ticks(1);
         QCOMPARE(Farbe(25, 300), clSilver);
@@ -224,24 +233,24 @@ private slots:
 
     void memoShowsNothingIsDrawnUnderItAndAClickUncoversWhite() {
         Starten();
-        form->TimerAlfaZaehler->stop();
+        TimerVon(*form)->stop();
         Ticks(1);
-        const QRect memo = form->MemoInfo->geometry();
+        const QRect memo = MemoVon(*form)->geometry();
         const int x = 125, y = memo.center().y(); // a grid column through the memo
         QVERIFY(memo.left() < x && x < memo.right());
         QCOMPARE(Farbe(x, y), clSilver);
 
-        form->MenuInfo->trigger();
-        QVERIFY(form->MemoInfo->isVisible());
-        Init(form->Zustand().Bilder[1], {memo.center().x(), y}, zaQuelle);
+        AktionVon(*form, ifeld::bfInfo)->trigger();
+        QVERIFY(MemoVon(*form)->isVisible());
+        Setzen(*form, {memo.center().x(), y}, ifeld::mbLeft);
         Ticks(2);
         QVERIFY(Farbe(memo.center().x(), y) != clRed);
         QCOMPARE(Farbe(x, memo.bottom() + 10), clSilver);
 
         // The Qt timer stays stopped, so that no pass can draw before the
         // check of the uncovered white; the animation itself goes on.
-        QTest::mouseClick(form->MemoInfo->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-        QTRY_VERIFY(form->MemoInfo->isHidden());
+        QTest::mouseClick(MemoVon(*form)->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_VERIFY(MemoVon(*form)->isHidden());
         QVERIFY(form->Zustand().TimerAlfaZaehler.Enabled);
         QCOMPARE(Farbe(x, y), clWhite);
         Ticks(1);
@@ -251,8 +260,8 @@ private slots:
 
     void everyScrollNotificationSetsLambda() {
         Starten();
-        form->MenuAnhalten->trigger();
-        QScrollBar* bar = form->ScrBarLambda;
+        AktionVon(*form, ifeld::bfAnhalten)->trigger();
+        QScrollBar* bar = RollbalkenVon(*form);
         ScrollPfeilRechts(bar);
         QCOMPARE(form->Zustand().Lambda, 101);
         bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
@@ -261,35 +270,36 @@ private slots:
         QCOMPARE(form->Zustand().Lambda, 1000);
 
         // "Neu starten" from Paused: Lambda 100 while the bar stays at 1000.
-        form->MenuNeu->trigger();
+        AktionVon(*form, ifeld::bfNeu)->trigger();
         QCOMPARE(form->Zustand().Lambda, 100);
         QCOMPARE(bar->value(), 1000);
         // A step at the bound moves nothing, yet sets Lambda from the bar.
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(form->Zustand().Lambda, 1000);
 
-        form->MenuNeu->trigger();
+        AktionVon(*form, ifeld::bfNeu)->trigger();
         QCOMPARE(form->Zustand().Lambda, 100);
         // So does the notification that ends a scroll action: a press and
         // release that move nothing.
         QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(bar->width() - 40, bar->height() / 2));
-        form->Zustand().Lambda = 100;
+        AktionVon(*form, ifeld::bfNeu)->trigger();
+        QCOMPARE(form->Zustand().Lambda, 100);
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() - 40, bar->height() / 2));
         QTRY_COMPARE(form->Zustand().Lambda, bar->value());
     }
 
     void wavelengthChangeWhileRunningStartsClean() {
         Starten();
-        form->MenuAnhalten->trigger();
-        form->MenuNeu->trigger(); // running, bar still visible
-        form->TimerAlfaZaehler->stop();
-        Init(form->Zustand().Bilder[1], {300, 300}, zaQuelle);
-        Init(form->Zustand().Bilder[2], {480, 420}, zaZiel);
+        AktionVon(*form, ifeld::bfAnhalten)->trigger();
+        AktionVon(*form, ifeld::bfNeu)->trigger(); // running, bar still visible
+        TimerVon(*form)->stop();
+        Setzen(*form, {300, 300}, ifeld::mbLeft);
+        Setzen(*form, {480, 420}, ifeld::mbRight);
         Ticks(5);
         QCOMPARE(Farbe(25, 300), clSilver);
-        form->TimerAlfaZaehler->start();
-        form->ScrBarLambda->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        form->TimerAlfaZaehler->stop();
+        TimerVon(*form)->start();
+        RollbalkenVon(*form)->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        TimerVon(*form)->stop();
         QCOMPARE(form->Zustand().Lambda, 200);
         Ticks(1);
         // The pass after the change drew on a cleared field: the picture is
@@ -298,7 +308,8 @@ private slots:
         QVERIFY(SpalteWeiss(25));
         QCOMPARE(Farbe(50, 300), clSilver);
         Sauber sauber(*form);
-        AllesZeichnen(form->Zustand(), sauber, true);
+        TZustand kopie = form->Zustand();
+        AllesZeichnen(kopie, sauber, true);
         int anders = 0;
         for (int y = 1; y < sauber.c.Hoehe(); ++y)
             for (int x = 1; x < sauber.c.Breite(); ++x)
@@ -308,7 +319,7 @@ private slots:
 
     void quitClosesTheWindow() {
         Starten();
-        form->MenAufhoeren->trigger();
+        AktionVon(*form, ifeld::bfAufhoeren)->trigger();
         QVERIFY(!form->isVisible());
     }
 };

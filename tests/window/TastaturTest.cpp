@@ -35,7 +35,9 @@ class TastaturTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), k, m);
     }
     // The keyboard pointer starts at the canvas's centre.
-    QPoint Mitte() const { return {form->Canvas().Breite() / 2, form->Canvas().Hoehe() / 2}; }
+    QPoint Mitte() const {
+        return {form->Sitzung().Canvas().Breite() / 2, form->Sitzung().Canvas().Hoehe() / 2};
+    }
     QString Bei(QPoint p, char art) const {
         return QStringLiteral("%1%2,%3").arg(art).arg(p.x()).arg(p.y());
     }
@@ -49,12 +51,12 @@ private slots:
     void cleanup() { form.reset(); }
 
     void theFieldHasTheFocusAtStart() {
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Feld));
-        QCOMPARE(form->Feld->accessibleName(), QStringLiteral("Interferenzfeld"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(FeldVon(*form)));
+        QCOMPARE(FeldVon(*form)->accessibleName(), QStringLiteral("Interferenzfeld"));
     }
 
     void placeCarryAndDeleteWithKeysAlone() {
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Feld));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(FeldVon(*form)));
         const QPoint m = Mitte();
         Taste(Qt::Key_Return);
         QCOMPARE(Tabelle(*form), Bei(m, 'Q'));
@@ -82,40 +84,40 @@ private slots:
     }
 
     void theDescriptionFollowsTheFieldNotTheTicks() {
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Feld));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(FeldVon(*form)));
         Taste(Qt::Key_Return);
-        QVERIFY2(form->Feld->accessibleDescription().startsWith(
+        QVERIFY2(FeldVon(*form)->accessibleDescription().startsWith(
                      QStringLiteral("Quelle gesetzt. 1 Quelle, 0 Ziele")),
-                 qPrintable(form->Feld->accessibleDescription()));
-        QVERIFY(form->Feld->accessibleDescription().contains(QStringLiteral("Quelle 1 bei")));
-        const QString vorher = form->Feld->accessibleDescription();
-        form->TimerAlfaZaehlerTimer();
-        QCOMPARE(form->Feld->accessibleDescription(), vorher);
+                 qPrintable(FeldVon(*form)->accessibleDescription()));
+        QVERIFY(FeldVon(*form)->accessibleDescription().contains(QStringLiteral("Quelle 1 bei")));
+        const QString vorher = FeldVon(*form)->accessibleDescription();
+        Tick(*form);
+        QCOMPARE(FeldVon(*form)->accessibleDescription(), vorher);
     }
 
     void escapeClosesTheMemoAndTheFocusReturnsToTheField() {
-        form->Aktion(bfInfo)->trigger();
-        QTRY_VERIFY(form->MemoInfo->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->MemoInfo));
+        AktionVon(*form, bfInfo)->trigger();
+        QTRY_VERIFY(MemoVon(*form)->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(MemoVon(*form)));
         Taste(Qt::Key_Escape);
-        QTRY_VERIFY(!form->MemoInfo->isVisible());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Feld));
+        QTRY_VERIFY(!MemoVon(*form)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(FeldVon(*form)));
         QVERIFY(!form->Zustand().MemoInfo.Visible);
     }
 
     void theScrollBarTakesKeysAndAValueSetThroughAccessibility() {
-        form->Aktion(bfAnhalten)->trigger();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->ScrBarLambda));
+        AktionVon(*form, bfAnhalten)->trigger();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(RollbalkenVon(*form)));
         Taste(Qt::Key_PageDown);
         QTRY_COMPARE(form->Zustand().Lambda, 200);
         Taste(Qt::Key_End);
         QTRY_COMPARE(form->Zustand().Lambda, 1000);
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form->ScrBarLambda);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(RollbalkenVon(*form));
         QVERIFY(a && a->valueInterface());
         a->valueInterface()->setCurrentValue(500);
         QCOMPARE(form->Zustand().Lambda, 500);
-        form->Aktion(bfWeiter)->trigger();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Feld));
+        AktionVon(*form, bfWeiter)->trigger();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(FeldVon(*form)));
     }
 };
 

@@ -24,9 +24,9 @@ private slots:
     void init() {
         form = GezeigtesFenster();
         QVERIFY(form);
-        form->TimerAlfaZaehler->stop();
-        form->MenuAnhalten->trigger();
-        form->MenuInfo->trigger();
+        TimerVon(*form)->stop();
+        AktionVon(*form, ifeld::bfAnhalten)->trigger();
+        AktionVon(*form, ifeld::bfInfo)->trigger();
         QCursor::setPos(-20000, -20000);
         QCoreApplication::processEvents();
     }
@@ -50,9 +50,9 @@ private slots:
         QFETCH(bool, memo);
         QFETCH(Qt::MouseButton, knopf);
         QWidget* control =
-            memo ? form->MemoInfo->viewport() : static_cast<QWidget*>(form->ScrBarLambda);
-        const QPoint aufFeld = control->mapTo(form->Feld, control->rect().center());
-        QCOMPARE(form->Feld->childAt(aufFeld), control);
+            memo ? MemoVon(*form)->viewport() : static_cast<QWidget*>(RollbalkenVon(*form));
+        const QPoint aufFeld = control->mapTo(FeldVon(*form), control->rect().center());
+        QCOMPARE(FeldVon(*form)->childAt(aufFeld), control);
 
         QTest::mousePress(control, knopf, {}, control->rect().center());
         QTest::mouseMove(control, control->rect().center() + QPoint(3, 1));
@@ -64,11 +64,11 @@ private slots:
     }
 
     void aMoveOverTheMemoMarksNothingBeneathIt() {
-        const QPoint p = form->MemoInfo->geometry().center();
-        Init(form->Zustand().Bilder[1], {p.x(), p.y()}, zaQuelle);
-        QTest::mouseMove(form->Feld, p); // the pointer arrives over the memo
+        const QPoint p = MemoVon(*form)->geometry().center();
+        Setzen(*form, {p.x(), p.y()}, ifeld::mbLeft);
+        QTest::mouseMove(FeldVon(*form), p); // the pointer arrives over the memo
         QCOMPARE(form->Zustand().Tag, 0);
-        QCOMPARE(form->Feld->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(FeldVon(*form)->cursor().shape(), Qt::ArrowCursor);
     }
 };
 

@@ -69,15 +69,15 @@ struct Ereignis {
 
 struct MenuBefehl {
     const char* name;
-    QAction* TFrmIntFeld::*aktion;
+    TBefehl befehl;
 };
 const std::array<MenuBefehl, 6> Befehle{{
-    {"Neu starten", &TFrmIntFeld::MenuNeu},
-    {"Anhalten zum Ändern", &TFrmIntFeld::MenuAnhalten},
-    {"Weiter", &TFrmIntFeld::MenuWeiter},
-    {"Gitter EIn", &TFrmIntFeld::MenGitEin},
-    {"Gitter Aus", &TFrmIntFeld::MenGitAus},
-    {"Info", &TFrmIntFeld::MenuInfo},
+    {"Neu starten", bfNeu},
+    {"Anhalten zum Ändern", bfAnhalten},
+    {"Weiter", bfWeiter},
+    {"Gitter EIn", bfGitEin},
+    {"Gitter Aus", bfGitAus},
+    {"Info", bfInfo},
 }};
 
 char KnopfZeichen(Qt::MouseButton b) {
@@ -119,67 +119,34 @@ QString Text(const Ereignis& e) {
     return QStringLiteral("?");
 }
 
-// What the rules say the window holds: the same rules on a state and a
-// canvas of their own, fed with the mouse events the field actually received
-// and with the commands, scroll notifications and ticks. It starts as a copy
-// of the freshly initialised window.
+// What the session says the window holds: a copy of the freshly
+// initialised window's session, fed with the mouse events the field actually
+// received and with the commands, scroll actions, memo clicks and ticks.
 struct Orakel {
-    std::unique_ptr<TZustand> z;
-    std::unique_ptr<TBildFlaeche> flaeche;
-    Qt::CursorShape cursor = Qt::ArrowCursor;
-    bool memoLinks = false; // the last press on the memo was a left one
-    int boxen = 0;          // full-table messages the rules call for
+    TSitzung s;
+    int boxen = 0; // full-table messages the session calls for
 
-    explicit Orakel(TFrmIntFeld& form)
-        : z(std::make_unique<TZustand>()),
-          flaeche(std::make_unique<TBildFlaeche>(form.Canvas(),
-                                                 form.Width() - form.Canvas().Breite(),
-                                                 form.Height() - form.Canvas().Hoehe())) {
-        const TZustand& w = form.Zustand();
-        Auftrag(Aktivierung(*z));
-        z->Alfa = w.Alfa;
-        for (std::int32_t k = 1; k <= MaxZeiger; ++k)
-            z->Bilder[k] = w.Bilder[k];
-        SteuerelementeAnordnen(*z, *flaeche, w.ScrBarLambda.Rechteck, w.MemoInfo.Rechteck);
-        z->LetzteBewegung = w.LetzteBewegung;
-    }
+    explicit Orakel(const TFrmIntFeld& form) : s(form.Sitzung()) {}
 
-    void Auftrag(const TAuftrag& a) {
-        if (a.Meldung) ++boxen;
-        if (a.Cursor) cursor = *a.Cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor;
+    void Ereignis(const TEreignis& e) {
+        if (s.Ereignis(e).Meldung) ++boxen;
     }
     static TMouseButton Knopf(Qt::MouseButton b) {
         return b == Qt::LeftButton ? mbLeft : b == Qt::RightButton ? mbRight : mbMiddle;
     }
-    void Bewegt(std::int32_t x, std::int32_t y) { Auftrag(Bewegung(*z, *flaeche, x, y)); }
+    Qt::CursorShape Cursor() const {
+        return s.Ansicht().Cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor;
+    }
+    void Bewegt(std::int32_t x, std::int32_t y) { Ereignis(TMausBewegung{x, y}); }
     void Gedrueckt(Qt::MouseButton b, std::int32_t x, std::int32_t y) {
-        Auftrag(Druck(*z, *flaeche, Knopf(b), x, y));
+        Ereignis(TMausRunter{Knopf(b), x, y});
     }
     void Losgelassen(Qt::MouseButton b, std::int32_t x, std::int32_t y) {
-        Auftrag(FormMouseUp(*z, *flaeche, Knopf(b), x, y));
+        Ereignis(TMausHoch{Knopf(b), x, y});
     }
-    void Tick() { Auftrag(TimerAlfaZaehlerTimer(*z, *flaeche)); }
+    void Tick() { Ereignis(TTick{}); }
     void Menue(std::int32_t i) {
-        switch (i) {
-        case 0:
-            Auftrag(MenuNeuClick(*z, *flaeche));
-            break;
-        case 1:
-            Auftrag(MenuAnhaltenClick(*z, *flaeche));
-            break;
-        case 2:
-            Auftrag(WeiterClick(*z, *flaeche));
-            break;
-        case 3:
-            Auftrag(MenGitEinClick(*z));
-            break;
-        case 4:
-            Auftrag(MenGitAusClick(*z));
-            break;
-        case 5:
-            Auftrag(MenuInfoClick(*z, *flaeche));
-            break;
-        }
+        Ereignis(TMenuBefehl{Befehle[static_cast<std::size_t>(i)].befehl});
     }
 };
 
@@ -213,23 +180,23 @@ public:
         if (!QTest::qWaitForWindowExposed(form.get()) ||
             !QTest::qWaitFor([this] { return form->Zustand().Initialisiert; }, 3000))
             return false;
-        form->TimerAlfaZaehler->setInterval(24 * 3600 * 1000);
-        form->Feld->installEventFilter(this);
+        TimerVon(*form)->setInterval(24 * 3600 * 1000);
+        FeldVon(*form)->installEventFilter(this);
         m = std::make_unique<Orakel>(*form);
-        return form->Feld->devicePixelRatioF() == 1.0;
+        return FeldVon(*form)->devicePixelRatioF() == 1.0;
     }
 
     // Performs the event, skipping what no user could do in this state, and
     // returns the first broken rule, or an empty string.
     QString Ausfuehren(const Ereignis& e) {
         aktuell_ = &e;
-        QWidget* feld = form->Feld;
+        QWidget* feld = FeldVon(*form);
         const QPoint p(e.x, e.y);
         switch (e.art) {
         case EArt::Bewegen:
             if (griff_) {
                 QTest::mouseMove(griff_, griff_->mapFrom(feld, p));
-                if (griff_ == form->ScrBarLambda)
+                if (griff_ == RollbalkenVon(*form))
                     if (QString f = LambdaFolgen(false); !f.isEmpty()) return f;
             } else {
                 // Without a button held the window system finds the widget
@@ -252,8 +219,9 @@ public:
                 !f.isEmpty())
                 return f;
             gehalten |= e.knopf;
-            if (griff_ == form->MemoInfo->viewport()) m->memoLinks = e.knopf == Qt::LeftButton;
-            if (griff_ == form->ScrBarLambda)
+            if (griff_ == MemoVon(*form)->viewport())
+                m->Ereignis(TMemoRunter{Orakel::Knopf(e.knopf)});
+            if (griff_ == RollbalkenVon(*form))
                 if (QString f = LambdaFolgen(false); !f.isEmpty()) return f;
             break;
         }
@@ -270,26 +238,26 @@ public:
                                       });
                 !f.isEmpty())
                 return f;
-            if (w == form->MemoInfo->viewport()) MemoLosgelassen(e.knopf, w->mapFrom(feld, p));
-            if (w == form->ScrBarLambda)
+            if (w == MemoVon(*form)->viewport()) MemoLosgelassen(e.knopf, w->mapFrom(feld, p));
+            if (w == RollbalkenVon(*form))
                 if (QString f = LambdaFolgen(true); !f.isEmpty()) return f;
             break;
         }
         case EArt::Tick:
-            form->TimerAlfaZaehlerTimer();
+            Tick(*form);
             m->Tick();
             break;
         case EArt::Menue:
-            (form.get()->*Befehle[static_cast<std::size_t>(e.wert)].aktion)->trigger();
+            AktionVon(*form, Befehle[static_cast<std::size_t>(e.wert)].befehl)->trigger();
             m->Menue(e.wert);
             break;
         case EArt::Scrollen:
-            if (form->ScrBarLambda->isHidden()) return {};
-            form->ScrBarLambda->triggerAction(static_cast<QAbstractSlider::SliderAction>(e.wert));
+            if (RollbalkenVon(*form)->isHidden()) return {};
+            RollbalkenVon(*form)->triggerAction(static_cast<QAbstractSlider::SliderAction>(e.wert));
             if (QString f = LambdaFolgen(false); !f.isEmpty()) return f;
             break;
         case EArt::ScrollKlick: {
-            QScrollBar* bar = form->ScrBarLambda;
+            QScrollBar* bar = RollbalkenVon(*form);
             if (bar->isHidden() || gehalten) return {};
             if (QString f = Zustellen(false, "a click on the scroll bar",
                                       [&] {
@@ -307,8 +275,8 @@ public:
             break;
         }
         case EArt::MemoKlick: {
-            QWidget* vp = form->MemoInfo->viewport();
-            if (form->MemoInfo->isHidden() || gehalten) return {};
+            QWidget* vp = MemoVon(*form)->viewport();
+            if (MemoVon(*form)->isHidden() || gehalten) return {};
             if (QString f = Zustellen(false, "a click on the memo",
                                       [&] {
                                           QTest::mouseClick(vp, e.knopf, {}, p);
@@ -317,7 +285,7 @@ public:
                                       });
                 !f.isEmpty())
                 return f;
-            m->memoLinks = e.knopf == Qt::LeftButton;
+            m->Ereignis(TMemoRunter{Orakel::Knopf(e.knopf)});
             MemoLosgelassen(e.knopf, p);
             break;
         }
@@ -336,9 +304,7 @@ private:
 
     // A click on the memo is a left press and a left release on it.
     void MemoLosgelassen(Qt::MouseButton b, QPoint p) {
-        if (m->memoLinks && b == Qt::LeftButton && form->MemoInfo->viewport()->rect().contains(p))
-            m->Auftrag(MemoInfoClick(*m->z, *m->flaeche));
-        m->memoLinks = false;
+        m->Ereignis(TMemoHoch{Orakel::Knopf(b), MemoVon(*form)->viewport()->rect().contains(p)});
     }
 
     // Input on the scroll bar: every action sets Lambda to the bar's position
@@ -347,14 +313,15 @@ private:
     // the last, and take the window's picture after it.
     QString LambdaFolgen(bool ende) {
         const std::int32_t lambda = form->Zustand().Lambda;
-        const int pos = form->ScrBarLambda->sliderPosition();
-        if (lambda != pos && (ende || lambda != m->z->Lambda))
+        const int pos = RollbalkenVon(*form)->sliderPosition();
+        if (lambda != pos && (ende || lambda != m->s.Zustand().Lambda))
             return QStringLiteral("scroll bar: Lambda is %1, the bar stands at %2%3")
                 .arg(lambda)
                 .arg(pos)
                 .arg(ende ? " after the action ended" : "");
-        m->Auftrag(ScrBarLambdaScroll(*m->z, *m->flaeche, lambda));
-        m->flaeche->Canvas() = form->Canvas();
+        const int boxen = m->boxen;
+        *m = Orakel(*form);
+        m->boxen = boxen;
         return {};
     }
 
@@ -383,7 +350,7 @@ private:
             if (gehalten & b) QTest::mouseRelease(griff_, b);
         gehalten = {};
         griff_ = nullptr;
-        form->Feld->removeEventFilter(this);
+        FeldVon(*form)->removeEventFilter(this);
         form.reset();
     }
 
@@ -395,7 +362,7 @@ private:
         antwort_.stop();
         ++gesehen_;
         for (std::int32_t i = 0; i < aktuell_->boxTicks; ++i) {
-            form->TimerAlfaZaehlerTimer();
+            Tick(*form);
             m->Tick();
         }
         QTest::keyClick(box, aktuell_->boxEsc ? Qt::Key_Escape : Qt::Key_Enter);
@@ -407,14 +374,14 @@ private:
                 aktuell_->knopf == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton;
             const QPoint p(aktuell_->x, aktuell_->y);
             antwort_.start();
-            QTest::mousePress(form->Feld, b, {}, p);
-            QTest::mouseRelease(form->Feld, b, {}, p);
+            QTest::mousePress(FeldVon(*form), b, {}, p);
+            QTest::mouseRelease(FeldVon(*form), b, {}, p);
         }
     }
 
     bool eventFilter(QObject* o, QEvent* ev) override {
         const auto t = ev->type();
-        if (form && o == form->Feld &&
+        if (form && o == FeldVon(*form) &&
             (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick ||
              t == QEvent::MouseMove || t == QEvent::MouseButtonRelease)) {
             ++feldEreignisse_;
@@ -433,7 +400,7 @@ private:
 
     QString Pruefen() {
         const TZustand& w = form->Zustand();
-        const TZustand& r = *m->z;
+        const TZustand& r = m->s.Zustand();
         // Invariants, whatever the events were.
         if (!w.Bilder.Angelegt()) return QStringLiteral("invariant: the table holds no entries");
         std::int32_t gesetzt = 0;
@@ -489,21 +456,21 @@ private:
         if (w.Alfa != r.Alfa) return ungleich("Alfa", w.Alfa, r.Alfa);
         if (w.GitterFarbe != r.GitterFarbe)
             return ungleich("GitterFarbe", w.GitterFarbe, r.GitterFarbe);
-        if (form->TimerAlfaZaehler->isActive() != r.TimerAlfaZaehler.Enabled)
-            return ungleich("the timer's running", form->TimerAlfaZaehler->isActive(),
+        if (TimerVon(*form)->isActive() != r.TimerAlfaZaehler.Enabled)
+            return ungleich("the timer's running", TimerVon(*form)->isActive(),
                             r.TimerAlfaZaehler.Enabled);
-        if (form->ScrBarLambda->isHidden() == r.ScrBarLambda.Visible)
-            return ungleich("the scroll bar's visibility", !form->ScrBarLambda->isHidden(),
+        if (RollbalkenVon(*form)->isHidden() == r.ScrBarLambda.Visible)
+            return ungleich("the scroll bar's visibility", !RollbalkenVon(*form)->isHidden(),
                             r.ScrBarLambda.Visible);
-        if (form->MemoInfo->isHidden() == r.MemoInfo.Visible)
-            return ungleich("the memo's visibility", !form->MemoInfo->isHidden(),
+        if (MemoVon(*form)->isHidden() == r.MemoInfo.Visible)
+            return ungleich("the memo's visibility", !MemoVon(*form)->isHidden(),
                             r.MemoInfo.Visible);
-        if (form->Feld->cursor().shape() != m->cursor)
-            return ungleich("the cursor", form->Feld->cursor().shape(), m->cursor);
+        if (FeldVon(*form)->cursor().shape() != m->Cursor())
+            return ungleich("the cursor", FeldVon(*form)->cursor().shape(), m->Cursor());
         // The picture, now and then: the same rules draw the same pixels.
         if (++ereignisse_ % 64 == 0) {
-            const TCanvas& a = form->Canvas();
-            const TCanvas& b = m->flaeche->Canvas();
+            const TCanvas& a = form->Sitzung().Canvas();
+            const TCanvas& b = m->s.Canvas();
             const std::size_t n =
                 static_cast<std::size_t>(a.Breite()) * static_cast<std::size_t>(a.Hoehe());
             if (a.Breite() != b.Breite() || a.Hoehe() != b.Hoehe() ||
@@ -530,11 +497,11 @@ public:
             e.art = EArt::Menue;
             const int w = Zahl(0, 99);
             e.wert = w < 4 ? 0 : w < 30 ? 1 : w < 55 ? 2 : w < 65 ? 3 : w < 75 ? 4 : 5;
-        } else if (r < 8 && !f.ScrBarLambda->isHidden()) {
+        } else if (r < 8 && !RollbalkenVon(f)->isHidden()) {
             if (frei && Zahl(0, 2) == 0) {
                 e.art = EArt::ScrollKlick;
                 e.knopf = Zahl(0, 3) == 0 ? Qt::MiddleButton : Qt::LeftButton;
-                const QRect rect = f.ScrBarLambda->rect();
+                const QRect rect = RollbalkenVon(f)->rect();
                 e.x = Zahl(0, rect.width() - 1);
                 e.y = Zahl(0, rect.height() - 1);
                 e.wert = Zahl(0, 1) ? e.x : Zahl(-50, rect.width() + 50);
@@ -542,10 +509,10 @@ public:
                 e.art = EArt::Scrollen;
                 e.wert = Zahl(QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderMove);
             }
-        } else if (r < 11 && frei && !f.MemoInfo->isHidden()) {
+        } else if (r < 11 && frei && !MemoVon(f)->isHidden()) {
             e.art = EArt::MemoKlick;
             e.knopf = Zahl(0, 3) == 0 ? Qt::RightButton : Qt::LeftButton;
-            const QRect rect = f.MemoInfo->viewport()->rect();
+            const QRect rect = MemoVon(f)->viewport()->rect();
             e.x = Zahl(-5, rect.width() + 5);
             e.y = Zahl(-5, rect.height() + 5);
         } else if (r < 30) {
@@ -588,7 +555,7 @@ private:
     // far away, or out where 32-bit squares wrap. With a full table presses
     // mostly go to entries, or every other press would open the message.
     void Ort(const Lauf& l, Ereignis& e, bool voll) {
-        const QWidget* feld = l.form->Feld;
+        const QWidget* feld = FeldVon(*l.form);
         const int w = feld->width(), h = feld->height();
         int r = Zahl(0, 99);
         if (voll && Zahl(0, 9) != 0) r = 40;

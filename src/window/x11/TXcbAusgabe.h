@@ -60,7 +60,7 @@ public:
                 QPoint ursprung, const std::vector<ifeld::TRect>& frei = {});
 
     // Until the server has read everything put so far.
-    void Warten();
+    void Warten() override;
 
     // Shared memory for a canvas.
     std::uint32_t* Anfordern(std::size_t n) override;

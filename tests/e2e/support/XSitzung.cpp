@@ -155,8 +155,8 @@ void Prozess::Beenden() {
     Warten(10s);
 }
 
-Ergebnis Ausfuehren(const std::vector<std::string>& argv, const std::vector<std::string>& umgebung,
-                    Frist frist) {
+Ergebnis Aufrufen(const std::vector<std::string>& argv, const std::vector<std::string>& umgebung,
+                  Frist frist) {
     int p[2];
     if (pipe2(p, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     Fd lesen(p[0]);
@@ -307,7 +307,7 @@ Fenstermanager::Fenstermanager(const Xvfb& x, const fs::path& arbeitsVerzeichnis
     const auto ende = Uhr::now() + 20s;
     while (Uhr::now() < ende) {
         const Ergebnis e =
-            Ausfuehren({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, x.Umgebung(), 10s);
+            Aufrufen({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, x.Umgebung(), 10s);
         if (e.status == 0 && e.ausgabe.find("window id") != std::string::npos) return;
         if (wm_->Warten(0ms)) break;
         std::this_thread::sleep_for(50ms);
@@ -355,8 +355,8 @@ Weston::Weston(const Xvfb& x, const fs::path& arbeitsVerzeichnis, int skala, boo
         // Weston starts Xwayland and its window manager at the first X
         // client: this one, so that the desktop is whole before the program.
         while (Uhr::now() < ende) {
-            const Ergebnis e = Ausfuehren({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"},
-                                          e2e::Umgebung({"DISPLAY=" + xDisplay_}), 10s);
+            const Ergebnis e = Aufrufen({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"},
+                                        e2e::Umgebung({"DISPLAY=" + xDisplay_}), 10s);
             if (e.status == 0 && e.ausgabe.find("window id") != std::string::npos) return;
             std::this_thread::sleep_for(50ms);
         }
@@ -528,7 +528,7 @@ Bild Sitzung::Foto() const {
     // quits) makes it fail with BadWindow. The next try sees the new tree.
     Ergebnis e;
     for (int versuch = 0; versuch < 5; ++versuch) {
-        e = Ausfuehren({"xwd", "-root", "-silent"}, x_.Umgebung(), 20s);
+        e = Aufrufen({"xwd", "-root", "-silent"}, x_.Umgebung(), 20s);
         if (e.status == 0) break;
         std::this_thread::sleep_for(50ms);
     }
@@ -563,11 +563,11 @@ std::string Sitzung::LetztesAblegen(const std::string& name) const {
 
 std::vector<std::pair<std::string, Rechteck>> Sitzung::Fenster(const std::string& name) const {
     std::vector<std::pair<std::string, Rechteck>> fenster;
-    const Ergebnis ids = Ausfuehren(
-        {"xdotool", "search", "--onlyvisible", "--name", "^" + name + "$"}, x_.Umgebung());
+    const Ergebnis ids =
+        Aufrufen({"xdotool", "search", "--onlyvisible", "--name", "^" + name + "$"}, x_.Umgebung());
     std::istringstream s(ids.ausgabe);
     for (std::string id; s >> id;) {
-        const Ergebnis info = Ausfuehren({"xwininfo", "-id", id}, x_.Umgebung());
+        const Ergebnis info = Aufrufen({"xwininfo", "-id", id}, x_.Umgebung());
         if (info.status != 0) continue; // gone meanwhile
         fenster.push_back({id,
                            {Zahl(info.ausgabe, "Absolute upper-left X:"),
@@ -659,7 +659,7 @@ std::vector<std::pair<std::string, Rechteck>> Sitzung::Fenster(const std::string
 void Sitzung::Xdotool(const std::vector<std::string>& befehle) const {
     std::vector<std::string> argv{"xdotool"};
     argv.insert(argv.end(), befehle.begin(), befehle.end());
-    if (Ausfuehren(argv, x_.Umgebung()).status != 0) throw std::runtime_error("xdotool failed");
+    if (Aufrufen(argv, x_.Umgebung()).status != 0) throw std::runtime_error("xdotool failed");
 }
 
 void Sitzung::ZeigerAbgleichen(int breite, int hoehe) const {

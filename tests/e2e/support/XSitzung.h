@@ -53,8 +53,8 @@ struct Ergebnis {
 };
 
 // Runs a command to its end and collects its stdout.
-Ergebnis Ausfuehren(const std::vector<std::string>& argv,
-                    const std::vector<std::string>& umgebung = {}, Frist frist = 60s);
+Ergebnis Aufrufen(const std::vector<std::string>& argv,
+                  const std::vector<std::string>& umgebung = {}, Frist frist = 60s);
 
 // This process's environment without what could lead a child to another
 // display or platform, with the given entries added.

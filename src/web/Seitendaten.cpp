@@ -1,52 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/Beschreibung.h"
+#include "web/Seitendaten.h"
 
 #include "regeln/Bedienung.h"
 #include "regeln/Eingabe.h"
 #include "regeln/Texte.h"
 #include "regeln/Vorlesen.h"
-#include "web/TWebFeld.h"
+#include "web/Antwort.h"
+#include "web/Json.h"
 
 #include <cstdio>
+#include <span>
 #include <string_view>
 
 using namespace ifeld;
+using json::Anhaengen;
+using json::TObjekt;
+using json::Zahl;
+using json::Zeichenkette;
 
 namespace {
 
-// JSON's string syntax: quotes, backslashes and control characters escaped;
-// UTF-8 passes as it is.
-std::string Zeichenkette(std::string_view s) {
-    std::string a = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') {
-            a += '\\';
-            a += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char u[8];
-            std::snprintf(u, sizeof u, "\\u%04x", static_cast<unsigned>(c));
-            a += u;
-        } else {
-            a += c;
-        }
-    }
-    return a + '"';
-}
-
-std::string Zahl(std::int64_t v) {
-    return std::to_string(v);
-}
-
 std::string Nummer(TBefehl b) {
     return Zahl(static_cast<std::int32_t>(b));
-}
-
-// Appends an element to a comma-separated list. Lists are built by appending,
-// not as "literal" + temporary string: on that GCC 12 warns of an overlapping
-// copy that cannot happen (-Wrestrict) in the native build of the tests.
-void Anhaengen(std::string& liste, std::string_view element) {
-    if (!liste.empty()) liste += ',';
-    liste += element;
 }
 
 std::string Rechteck(const TEntwurfsRechteck& r) {
@@ -55,21 +30,6 @@ std::string Rechteck(const TEntwurfsRechteck& r) {
         Anhaengen(a, Zahl(v));
     return "[" + a + "]";
 }
-
-// "name": value pairs, joined.
-class TObjekt {
-public:
-    TObjekt& operator()(std::string_view name, const std::string& wert) {
-        Anhaengen(text_, Zeichenkette(name));
-        text_ += ':';
-        text_ += wert;
-        return *this;
-    }
-    std::string Text() const { return "{" + text_ + "}"; }
-
-private:
-    std::string text_;
-};
 
 std::string Menue() {
     std::string leiste;
@@ -93,13 +53,11 @@ std::string Menue() {
 
 } // namespace
 
-std::string BeschreibungJson() {
+std::string SeitendatenJson() {
+    // Each answer's bit by its name.
     TObjekt auftrag;
-    auftrag("praesentieren", Zahl(abPraesentieren))("meldung", Zahl(abMeldung))("cursor",
-                                                                                Zahl(abCursor))(
-        "fadenkreuz", Zahl(abFadenkreuz))("timer", Zahl(abTimer))("timerAn", Zahl(abTimerAn))(
-        "scrBar", Zahl(abScrBar))("scrBarSichtbar", Zahl(abScrBarSichtbar))("memo", Zahl(abMemo))(
-        "memoSichtbar", Zahl(abMemoSichtbar))("schliessen", Zahl(abSchliessen));
+    for (std::size_t i = 0; i < AntwortBits.size(); ++i)
+        auftrag(AntwortBits[i].Name, Zahl(std::int64_t{1} << i));
     TObjekt befehle;
     for (const TBefehlsName& b : Befehle)
         befehle(b.Name, Nummer(b.Befehl));
@@ -120,13 +78,13 @@ std::string BeschreibungJson() {
     for (std::string_view zeile : HilfeText)
         Anhaengen(hilfe, Zeichenkette(zeile));
     TObjekt texte;
-    texte("titel", Zeichenkette(Titel))("meldung", Zeichenkette(Kapazitaetsmeldung()))(
+    texte("titel", Zeichenkette(Titel))("meldung", Zeichenkette(KapazitaetsText()))(
         "beendet", Zeichenkette(BeendetText))("wiederStarten", Zeichenkette(WiederStartenText))(
         "ok", Zeichenkette(MeldungKnopfText))("menueLeiste", Zeichenkette(MenueLeisteName))(
         "scrBarLambda",
         Zeichenkette(ScrBarLambdaName))("feld", Zeichenkette(FeldName))("hilfe", "[" + hilfe + "]");
     // The keys of the field: the page's key names with Shift, and the
-    // number ifeld_taste takes.
+    // number of the key they are.
     std::string tasten;
     for (const TTastenName& t : Tasten)
         Anhaengen(tasten, TObjekt{}("name", Zeichenkette(t.Name))("umschalt",

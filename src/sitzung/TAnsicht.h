@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a front end shows besides the canvas, as the session sees it now
+// (TSitzung::Ansicht): the menu's check marks, the controls, the cursor,
+// the keyboard's mark, the long press's sign and what a screen reader is
+// told. Places are canvas pixels; sizes and colours of the marks stand in
+// Bedienung.h.
+
+#include "regeln/Bedienung.h"
+#include "regeln/TAuftrag.h"
+#include "regeln/TZustand.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace ifeld {
+
+struct TAnsicht {
+    // For each command (by its number in TBefehl): whether its menu item is
+    // checked; none for an item that is no choice.
+    std::array<std::optional<bool>, Befehle.size()> Haken{};
+
+    bool ScrBarSichtbar = false;
+    std::int32_t ScrBarPosition = LambdaStart;
+    bool MemoSichtbar = false;
+    TCursor Cursor = crArrow;
+
+    // The keyboard's place on the field, and whether the keyboard works the
+    // field (its mark shows while the field also has the focus).
+    TOrt Tastenort;
+    bool Tastatur = false;
+
+    // Where a finger is held for a long press: its sign shows there.
+    std::optional<TOrt> Langdruck;
+
+    // What a screen reader is told (empty before the first activation): the
+    // field in brief, the entry at the keyboard's place, and the latest
+    // announcement with its number, which grows with each new one; fresh
+    // when the latest event made it.
+    std::string Feld;
+    std::string Ort;
+    std::string Ansage;
+    std::uint32_t AnsageNummer = 0;
+    bool AnsageFrisch = false;
+
+    // The field's description: the field in brief, then the entry at the
+    // keyboard's place.
+    std::string Beschreibung() const { return Feld.empty() ? Feld : Feld + ". " + Ort; }
+    // The same with a fresh announcement in place of the field in brief,
+    // where no live region tells it: a screen reader reads the description of
+    // the focused field when it changes.
+    std::string Vorlesen() const {
+        return AnsageFrisch && !Feld.empty() ? Ansage + ". " + Ort : Beschreibung();
+    }
+
+    // The program ended ("Aufhören"): the session takes nothing more.
+    bool Beendet = false;
+};
+
+} // namespace ifeld
