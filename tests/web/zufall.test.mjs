@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's random user (zufall.mjs) against the program run natively:
-// ZUFALL_EREIGNISSE events (20000 by default) from seed ZUFALL_SAAT (one
+// ZUFALL_EREIGNISSE events (by default the short run's count,
+// ZUFALL_EREIGNISSE_KURZ, or with IFELD_LANG=1 the long run's,
+// ZUFALL_EREIGNISSE_LANG; 20000 without either) from seed ZUFALL_SAAT (one
 // fixed seed by default, so that a run fails only for a change; choose
 // others to search further), a checkpoint every 250. A failure
 // prints the seed and the shrunk sequence. And the harness itself: a
 // dropped movement planted in the page is found and shrunk to a few events.
 //
 // BESCHREIBUNG names the native description printer, NACHSPIELEN the native
-// replay (tests/web/CMakeLists.txt sets both).
+// replay; tests/web/CMakeLists.txt sets both, and the two counts for each
+// browser.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -16,7 +19,12 @@ import * as z from './zufall.mjs';
 
 const Beschreibung = JSON.parse(execFileSync(process.env.BESCHREIBUNG, { encoding: 'utf8' }));
 const Nachspielen = process.env.NACHSPIELEN;
-const Anzahl = Number(process.env.ZUFALL_EREIGNISSE || 20000);
+const Lang = Boolean(process.env.IFELD_LANG) && process.env.IFELD_LANG !== '0';
+const Anzahl = Number(
+  process.env.ZUFALL_EREIGNISSE ||
+    (Lang ? process.env.ZUFALL_EREIGNISSE_LANG : process.env.ZUFALL_EREIGNISSE_KURZ) ||
+    20000,
+);
 const Saat = Number(process.env.ZUFALL_SAAT || 20261216);
 
 let browser;
