@@ -67,10 +67,12 @@ await new Promise((r) => setTimeout(r, 1000));
 // The export's first call has replaced its lazy wrapper: counting from here.
 await s.page.evaluate(() => {
   window.__ticks = 0;
-  const tick = Module._ifeld_tick;
-  Module._ifeld_tick = (...a) => {
-    ++window.__ticks;
-    return tick(...a);
+  const daten = JSON.parse(UTF8ToString(Module._ifeld_seitendaten(1)));
+  const tick = daten.ereignisse.findIndex((e) => e.name === 'tick');
+  const ereignis = Module._ifeld_ereignis;
+  Module._ifeld_ereignis = (f, art, ...a) => {
+    if (art === tick) ++window.__ticks;
+    return ereignis(f, art, ...a);
   };
 });
 const pid = browser.process().pid;

@@ -11,7 +11,7 @@ namespace ifeld {
 std::vector<std::string_view> TastenNamen() {
     std::vector<std::string_view> namen;
     for (const TTastenName& t : Tasten)
-        if (std::ranges::find(namen, t.Name) == namen.end()) namen.push_back(t.Name);
+        if (std::find(namen.begin(), namen.end(), t.Name) == namen.end()) namen.push_back(t.Name);
     namen.push_back(EscapeName);
     namen.push_back(TabName);
     return namen;
@@ -84,7 +84,7 @@ template <> std::optional<TEreignis> Aus<TTick>(const std::array<std::int32_t, 8
     return TTick{};
 }
 template <> std::optional<TEreignis> Aus<TGroesse>(const std::array<std::int32_t, 8>& z) {
-    return TGroesse{z[0], z[1], z[2], z[3], z[4] / 1000.0};
+    return TGroesse{z[0], z[1], z[2], z[3], z[4] / double{VerhaeltnisTeile}};
 }
 template <> std::optional<TEreignis> Aus<TSteuerelemente>(const std::array<std::int32_t, 8>& z) {
     return TSteuerelemente{{z[0], z[1], z[2], z[3]}, {z[4], z[5], z[6], z[7]}};
@@ -119,7 +119,7 @@ struct TZahlen {
     std::vector<std::int32_t> operator()(const TFingerLang& e) const { return {e.Id}; }
     std::vector<std::int32_t> operator()(const TTastenDruck& e) const {
         const auto namen = TastenNamen();
-        const auto i = std::ranges::find(namen, e.Name) - namen.begin();
+        const auto i = std::find(namen.begin(), namen.end(), e.Name) - namen.begin();
         return {static_cast<std::int32_t>(i), e.Umschalt ? 1 : 0};
     }
     std::vector<std::int32_t> operator()(const TMenuBefehl& e) const {
@@ -135,7 +135,7 @@ struct TZahlen {
     std::vector<std::int32_t> operator()(const TTick&) const { return {}; }
     std::vector<std::int32_t> operator()(const TGroesse& e) const {
         return {e.Breite, e.Hoehe, e.AussenBreite, e.AussenHoehe,
-                static_cast<std::int32_t>(std::lround(e.Verhaeltnis * 1000))};
+                static_cast<std::int32_t>(std::lround(e.Verhaeltnis * VerhaeltnisTeile))};
     }
     std::vector<std::int32_t> operator()(const TSteuerelemente& e) const {
         const TRect& s = e.ScrBarLambda;

@@ -4,7 +4,7 @@
 // the page's one call, the replay of what a page did, the random users'
 // records. An event's kind is its index in TEreignis; its numbers are its
 // fields in order (buttons as a browser numbers them: 0 left, 1 middle,
-// 2 right; a key by its index in TastenNamen; the ratio in thousandths).
+// 2 right; a key by its index in TastenNamen; the ratio in VerhaeltnisTeile).
 
 #include "sitzung/TEreignis.h"
 
@@ -61,6 +61,8 @@ inline constexpr std::array<TEreignisArt, 17> EreignisArten{{
     {"aktivierung", {}},
 }};
 static_assert(EreignisArten.size() == std::variant_size_v<TEreignis>);
+// The device pixel ratio of a size is given in these parts of one.
+inline constexpr std::int32_t VerhaeltnisTeile = 1000;
 // The most numbers an event has.
 inline constexpr std::size_t MaxFelder = 8;
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an event asked of the page (a TAuftrag) as the bits of one number:
-// bit i stands for AntwortBits[i]. The page's data (Seitendaten.h) gives
-// each name its bit, and the page knows the bits by those names.
+// bit i stands for AntwortBits[i]. The page's data (Seitendaten.h) lists the
+// names in that order, and the page knows the bits by them. The cursor and
+// the rest the page shows come with the view (TWebFeld::Ansicht).
 
 #include "regeln/TAuftrag.h"
 
@@ -15,12 +16,9 @@ struct TAntwortBit {
     bool (*Gilt)(const ifeld::TAuftrag&);
 };
 
-inline constexpr std::array<TAntwortBit, 11> AntwortBits{{
+inline constexpr std::array<TAntwortBit, 9> AntwortBits{{
     {"praesentieren", [](const ifeld::TAuftrag& a) { return a.Praesentieren; }},
     {"meldung", [](const ifeld::TAuftrag& a) { return a.Meldung; }},
-    // The cursor is set: the crosshair with fadenkreuz, else the arrow.
-    {"cursor", [](const ifeld::TAuftrag& a) { return a.Cursor.has_value(); }},
-    {"fadenkreuz", [](const ifeld::TAuftrag& a) { return a.Cursor == ifeld::crCross; }},
     // The timer is switched: on with timerAn, else off.
     {"timer", [](const ifeld::TAuftrag& a) { return a.Timer.has_value(); }},
     {"timerAn", [](const ifeld::TAuftrag& a) { return a.Timer.value_or(false); }},

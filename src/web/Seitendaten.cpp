@@ -5,12 +5,15 @@
 #include "regeln/Eingabe.h"
 #include "regeln/Texte.h"
 #include "regeln/Vorlesen.h"
+#include "sitzung/Ereignisse.h"
 #include "web/Antwort.h"
 #include "web/Json.h"
+#include "web/Schnittstelle.h"
 
 #include <cstdio>
 #include <span>
 #include <string_view>
+#include <vector>
 
 using namespace ifeld;
 using json::Anhaengen;
@@ -22,6 +25,21 @@ namespace {
 
 std::string Nummer(TBefehl b) {
     return Zahl(static_cast<std::int32_t>(b));
+}
+
+std::string Liste(std::span<const std::string_view> namen) {
+    std::string a;
+    for (std::string_view n : namen)
+        Anhaengen(a, Zeichenkette(n));
+    return json::Liste(a);
+}
+
+// Each entry of a table by its name and the names of its numbers.
+template <typename T> std::string Tabelle(const T& tabelle, std::string_view felder) {
+    std::string a;
+    for (const auto& e : tabelle)
+        Anhaengen(a, TObjekt{}("name", Zeichenkette(e.Name))(felder, Liste(e.Felder)).Text());
+    return json::Liste(a);
 }
 
 std::string Rechteck(const TEntwurfsRechteck& r) {
@@ -54,10 +72,9 @@ std::string Menue() {
 } // namespace
 
 std::string SeitendatenJson() {
-    // Each answer's bit by its name.
-    TObjekt auftrag;
-    for (std::size_t i = 0; i < AntwortBits.size(); ++i)
-        auftrag(AntwortBits[i].Name, Zahl(std::int64_t{1} << i));
+    std::vector<std::string_view> antwort;
+    for (const TAntwortBit& b : AntwortBits)
+        antwort.push_back(b.Name);
     TObjekt befehle;
     for (const TBefehlsName& b : Befehle)
         befehle(b.Name, Nummer(b.Befehl));
@@ -83,22 +100,26 @@ std::string SeitendatenJson() {
         "ok", Zeichenkette(MeldungKnopfText))("menueLeiste", Zeichenkette(MenueLeisteName))(
         "scrBarLambda",
         Zeichenkette(ScrBarLambdaName))("feld", Zeichenkette(FeldName))("hilfe", "[" + hilfe + "]");
-    // The keys of the field: the page's key names with Shift, and the
-    // number of the key they are.
-    std::string tasten;
-    for (const TTastenName& t : Tasten)
-        Anhaengen(tasten, TObjekt{}("name", Zeichenkette(t.Name))("umschalt",
-                                                                  t.Umschalt ? "true" : "false")(
-                              "taste", Zahl(static_cast<int>(t.Taste)))
-                              .Text());
-    // Fingers: how long a long press lasts (ms), how far a drag must go
-    // (CSS pixels).
-    TObjekt finger;
-    finger("langMs", Zahl(LangDruckMs))("schwelle", Zahl(ZiehSchwelle));
+    const auto farbe = [](std::uint32_t rgb) {
+        char t[8];
+        std::snprintf(t, sizeof t, "#%06x", static_cast<unsigned>(rgb & 0xFFFFFFu));
+        return Zeichenkette(t);
+    };
+    TObjekt marke;
+    marke("groesse", Zahl(TastenmarkeGroesse))("dicke", Zahl(TastenmarkeDicke))("farbe",
+                                                                                farbe(MarkenFarbe));
+    // The long press: its time (ms) and its sign.
+    TObjekt langdruck;
+    langdruck("ms", Zahl(LangDruckMs))("groesse", Zahl(LangdruckGroesse))(
+        "dicke", Zahl(LangdruckDicke))("deckung", Zahl(LangdruckDeckung))("anfang",
+                                                                          Zahl(LangdruckAnfang));
     TObjekt alles;
-    alles("tasten", "[" + tasten + "]")("finger", finger.Text())("auftrag", auftrag.Text())(
-        "befehle", befehle.Text())("scrollAktionen", scroll.Text())("menue", Menue())(
-        "lambda", lambda.Text())("tickMs", Zahl(TickMs))("scrBar", Rechteck(ScrBarLambdaEntwurf))(
+    alles("aufrufe", Tabelle(Aufrufe, "parameter"))("ereignisse", Tabelle(EreignisArten, "felder"))(
+        "verhaeltnisTeile", Zahl(VerhaeltnisTeile))("tasten", Liste(TastenNamen()))(
+        "antwort", Liste(antwort))("befehle", befehle.Text())("scrollAktionen", scroll.Text())(
+        "menue", Menue())("lambda", lambda.Text())("tickMs", Zahl(TickMs))(
+        "langdruck", langdruck.Text())("marke", marke.Text())("scrBar",
+                                                              Rechteck(ScrBarLambdaEntwurf))(
         "memo", Rechteck(MemoInfoEntwurf))("schrift", schrift.Text())("texte", texte.Text());
     return alles.Text();
 }

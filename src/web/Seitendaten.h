@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Everything the page knows of the program, as one JSON text: the bits of
-// an answer (Antwort.h), the commands' and the scroll actions' numbers, the
-// keys, the fingers' long press and drag threshold, the menu tree, the
-// wavelength scroll bar, the tick, the design rectangles and font, and every
+// Everything the page knows of the program, as one JSON text: its calls
+// (aufrufe, Schnittstelle.h) with their parameters; the events (ereignisse,
+// sitzung/Ereignisse.h) with the names of their numbers, the key names
+// (tasten) and the names of an answer's bits (antwort, Antwort.h), each in
+// the order of its numbers; the commands' and the scroll actions' numbers,
+// the menu tree, the wavelength scroll bar, the tick, the long press's time
+// and sign, the keyboard's mark, the design rectangles and font, and every
 // text the page shows. The page reads it once at start and
 // knows no fact of the program besides.
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/TWebFeld.h"
 
+#include "web/Json.h"
 #include "web/Seitendaten.h"
 
 using namespace ifeld;
@@ -33,14 +34,27 @@ const std::vector<TRect>& TWebFeld::Darstellen() {
     return rechtecke_;
 }
 
-const std::string& TWebFeld::Vorlesen() {
-    vorlesen_ = sitzung_.Ansicht().Beschreibung();
-    return vorlesen_;
-}
-
-const std::string& TWebFeld::Ansagen() {
+const std::string& TWebFeld::Ansicht() {
     const TAnsicht v = sitzung_.Ansicht();
-    ansage_ = v.AnsageNummer != gesagt_ ? v.Ansage : std::string();
-    gesagt_ = v.AnsageNummer;
-    return ansage_;
+    std::string haken;
+    for (const std::optional<bool>& h : v.Haken)
+        json::Anhaengen(haken, h ? json::Wahr(*h) : "null");
+    const auto ort = [](const TOrt& o) {
+        std::string xy;
+        json::Anhaengen(xy, json::Zahl(o.X));
+        json::Anhaengen(xy, json::Zahl(o.Y));
+        return json::Liste(xy);
+    };
+    ansicht_ = json::TObjekt{}("haken", json::Liste(haken))("scrBarSichtbar",
+                                                            json::Wahr(v.ScrBarSichtbar))(
+                   "scrBarPosition", json::Zahl(v.ScrBarPosition))("memoSichtbar",
+                                                                   json::Wahr(v.MemoSichtbar))(
+                   "fadenkreuz", json::Wahr(v.Cursor == crCross))("tastenort", ort(v.Tastenort))(
+                   "tastatur", json::Wahr(v.Tastatur))("langdruck",
+                                                       v.Langdruck ? ort(*v.Langdruck) : "null")(
+                   "beschreibung",
+                   json::Zeichenkette(v.Beschreibung()))("ansage", json::Zeichenkette(v.Ansage))(
+                   "ansageNummer", json::Zahl(v.AnsageNummer))("beendet", json::Wahr(v.Beendet))
+                   .Text();
+    return ansicht_;
 }

@@ -26,10 +26,12 @@ public:
     // moves with a new size.
     const std::uint8_t* Rgba() const { return reinterpret_cast<const std::uint8_t*>(rgba_.data()); }
 
-    // The field's description for a screen reader (TAnsicht::Beschreibung).
-    const std::string& Vorlesen();
-    // The announcement made since the last call; empty if none.
-    const std::string& Ansagen();
+    // The session's view as one JSON object, valid until the next call:
+    // haken (each command's check mark by its number: true, false or null
+    // for no choice), scrBarSichtbar, scrBarPosition, memoSichtbar,
+    // fadenkreuz, tastenort [x, y], tastatur, langdruck ([x, y] or null),
+    // beschreibung (TAnsicht::Beschreibung), ansage, ansageNummer, beendet.
+    const std::string& Ansicht();
 
     // The page's data as JSON (Seitendaten.h).
     const std::string& Seitendaten() const { return seitendaten_; }
@@ -38,8 +40,6 @@ private:
     ifeld::TSitzung sitzung_;
     std::vector<std::uint32_t> rgba_;
     std::vector<ifeld::TRect> rechtecke_;
-    std::string vorlesen_;
-    std::string ansage_;
-    std::uint32_t gesagt_ = 0; // the number of the last announcement told
+    std::string ansicht_;
     std::string seitendaten_;
 };

@@ -54,7 +54,7 @@ ifeld::TCanvas Erwartet(const Bild& b, const std::vector<Eintrag>& eintraege, st
     z.Alfa = a - 1;
     ifeld::AllesZeichnen(z, f, true);
     ifeld::AlfaSchritt(z, f);
-    return f.Sitzung().Canvas();
+    return f.Canvas();
 }
 
 // Field pixels outside `ausser` where the screen differs from the canvas.

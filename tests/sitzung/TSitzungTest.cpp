@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 using namespace ifeld;
@@ -60,9 +61,9 @@ TEST(Ereignisse, EveryKindGoesThroughItsNumbersAndBack) {
         EXPECT_EQ(EreignisNummer(EreignisArten[e.index()].Name), static_cast<int>(e.index()));
         arten.push_back(e.index());
     }
-    std::ranges::sort(arten);
-    EXPECT_EQ(std::ranges::unique(arten).begin(), arten.end() - 1) << "every kind once or more";
-    EXPECT_EQ(arten.back() + 1, EreignisArten.size());
+    std::sort(arten.begin(), arten.end());
+    arten.erase(std::unique(arten.begin(), arten.end()), arten.end());
+    EXPECT_EQ(arten.size(), EreignisArten.size()) << "every kind";
     EXPECT_EQ(Text(TMausRunter{mbRight, 300, 200}), "runter 2 300 200");
 }
 

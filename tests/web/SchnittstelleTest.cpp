@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's calls with what a script may hand in: unknown and freed
-// handles, positions and sizes far off, unknown commands, keys and actions,
-// calls before the field has a size and after its program ended. Each
+// handles, unknown event kinds, positions and sizes far off, unknown
+// commands, keys and actions, calls before the field has a size and after
+// its program ended. Each
 // answers soundly and changes nothing it should not; the sanitizer build
 // runs these too.
 
@@ -31,15 +32,33 @@ std::int32_t Nummer(TBefehl b) {
     return static_cast<std::int32_t>(b);
 }
 
+// The page's one call for an event by its name, with its numbers.
+std::int32_t E(std::int32_t h, std::string_view name, std::initializer_list<std::int32_t> z = {}) {
+    std::array<std::int32_t, MaxFelder> a{};
+    std::copy(z.begin(), z.end(), a.begin());
+    return ifeld_ereignis(h, *EreignisNummer(name), a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+}
+
+// The view as the page reads it (its texts among it).
+std::string Ansicht(std::int32_t h) {
+    return ifeld_ansicht(h);
+}
+
+// A key's number for the page.
+std::int32_t Taste(std::string_view name) {
+    const auto namen = TastenNamen();
+    return static_cast<std::int32_t>(std::find(namen.begin(), namen.end(), name) - namen.begin());
+}
+
 // A field of 400 x 300 under a menu bar, activated.
 class Feld : public ::testing::Test {
 protected:
     void SetUp() override {
         f = ifeld_neu();
         ASSERT_GT(f, 0);
-        ifeld_groesse(f, 400, 300, 400, 328);
-        ifeld_steuerelemente(f, 10, 10, 300, 30, 50, 50, 350, 250);
-        ifeld_aktivierung(f);
+        E(f, "groesse", {400, 300, 400, 328, 1000});
+        E(f, "steuerelemente", {10, 10, 300, 30, 50, 50, 350, 250});
+        E(f, "aktivierung");
     }
     void TearDown() override { ifeld_weg(f); }
 
@@ -49,15 +68,15 @@ protected:
         ifeld_darstellen(f);
         const std::uint8_t* rgba = ifeld_rgba(f);
         const std::string_view pixel(reinterpret_cast<const char*>(rgba), rgba ? 400 * 300 * 4 : 0);
-        std::string bild = ifeld_beschreibung_feld(f);
+        std::string bild = ifeld_ansicht(f);
         bild += ' ';
         bild += std::to_string(std::hash<std::string_view>{}(pixel));
         return bild;
     }
     void Klick(std::int32_t knopf, std::int32_t x, std::int32_t y) {
-        ifeld_bewegung(f, x, y);
-        ifeld_runter(f, knopf, x, y);
-        ifeld_hoch(f, knopf, x, y);
+        E(f, "bewegung", {x, y});
+        E(f, "runter", {knopf, x, y});
+        E(f, "hoch", {knopf, x, y});
     }
 
     std::int32_t f = 0;
@@ -65,38 +84,35 @@ protected:
 
 TEST(Schnittstelle, UnknownAndFreedHandlesAnswerNothingAndReachNoField) {
     const std::int32_t f = ifeld_neu();
-    ifeld_groesse(f, 200, 100, 200, 128);
-    ifeld_aktivierung(f);
+    E(f, "groesse", {200, 100, 200, 128, 1000});
+    E(f, "aktivierung");
     const std::int32_t weg = ifeld_neu();
     ifeld_weg(weg);
     ifeld_weg(weg); // twice: ignored
     for (const std::int32_t h : {0, -1, Min, Max, weg, f + 1000}) {
         SCOPED_TRACE(h);
-        ifeld_groesse(h, 10, 10, 10, 10);
-        ifeld_steuerelemente(h, 0, 0, 1, 1, 0, 0, 1, 1);
-        EXPECT_EQ(ifeld_aktivierung(h), 0);
-        EXPECT_EQ(ifeld_tick(h), 0);
-        EXPECT_EQ(ifeld_runter(h, 0, 5, 5), 0);
-        EXPECT_EQ(ifeld_bewegung(h, 5, 5), 0);
-        EXPECT_EQ(ifeld_hoch(h, 0, 5, 5), 0);
-        EXPECT_EQ(ifeld_befehl(h, Nummer(bfInfo)), 0);
-        EXPECT_EQ(ifeld_scroll(h, 500), 0);
-        EXPECT_EQ(ifeld_taste(h, static_cast<std::int32_t>(tkEingabe), 0), 0);
+        E(h, "groesse", {10, 10, 10, 10, 1000});
+        E(h, "steuerelemente", {0, 0, 1, 1, 0, 0, 1, 1});
+        EXPECT_EQ(E(h, "aktivierung"), 0);
+        EXPECT_EQ(E(h, "tick"), 0);
+        EXPECT_EQ(E(h, "runter", {0, 5, 5}), 0);
+        EXPECT_EQ(E(h, "bewegung", {5, 5}), 0);
+        EXPECT_EQ(E(h, "hoch", {0, 5, 5}), 0);
+        EXPECT_EQ(E(h, "befehl", {Nummer(bfInfo)}), 0);
+        EXPECT_EQ(E(h, "scroll", {static_cast<std::int32_t>(saSchieber), 500}), 0);
+        EXPECT_EQ(E(h, "taste", {Taste("Enter"), 0}), 0);
         EXPECT_EQ(ifeld_darstellen(h), 0);
         EXPECT_EQ(ifeld_rechtecke(h), nullptr);
         EXPECT_EQ(ifeld_rgba(h), nullptr);
-        EXPECT_STREQ(ifeld_beschreibung(h), "");
-        EXPECT_STREQ(ifeld_beschreibung_feld(h), "");
-        EXPECT_STREQ(ifeld_ansage(h), "");
-        EXPECT_EQ(ifeld_tastaturzeiger_x(h), 0);
-        EXPECT_EQ(ifeld_tastaturzeiger_y(h), 0);
+        EXPECT_STREQ(ifeld_seitendaten(h), "");
+        EXPECT_STREQ(ifeld_ansicht(h), "");
         ifeld_weg(h);
     }
     // The living field took none of it: still 200 x 100, one rectangle of
     // all of it to put, and no entry.
     ASSERT_EQ(ifeld_darstellen(f), 1);
     EXPECT_EQ(ifeld_rechtecke(f)[0], (TRect{0, 0, 200, 100}));
-    EXPECT_NE(std::string(ifeld_beschreibung_feld(f)).find("0 Quellen"), std::string::npos);
+    EXPECT_NE(Ansicht(f).find("0 Quellen"), std::string::npos);
     // A new handle is never an old one.
     const std::int32_t neu = ifeld_neu();
     EXPECT_NE(neu, weg);
@@ -108,18 +124,16 @@ TEST(Schnittstelle, UnknownAndFreedHandlesAnswerNothingAndReachNoField) {
 TEST_F(Feld, UnknownCommandsKeysAndActionsChangeNothing) {
     Klick(0, 100, 100);
     const std::string vorher = Bild();
-    const std::int32_t nachTasten = static_cast<std::int32_t>(tkEntfernen) + 1;
-    for (const std::int32_t n : {-1, nachTasten, 1000, Min, Max}) {
+    const auto nachTasten = static_cast<std::int32_t>(TastenNamen().size());
+    const auto nachArten = static_cast<std::int32_t>(EreignisArten.size());
+    for (const std::int32_t n : {-1, nachTasten, nachArten, 1000, Min, Max}) {
         SCOPED_TRACE(n);
         ASSERT_FALSE(BefehlAusNummer(n));
-        EXPECT_EQ(ifeld_befehl(f, n), 0);
-        EXPECT_EQ(ifeld_taste(f, n, 0), 0);
-        EXPECT_EQ(ifeld_taste(f, n, 1), 0);
-        // An unknown action leaves the position; any position is held in
-        // the bar's range.
-        EXPECT_EQ(ifeld_scrollziel(n, 500, 0), 500);
-        EXPECT_GE(ifeld_scrollziel(0, n, n), LambdaMin);
-        EXPECT_LE(ifeld_scrollziel(0, n, n), LambdaMax);
+        EXPECT_EQ(E(f, "befehl", {n}), 0);
+        EXPECT_EQ(E(f, "taste", {n, 0}), 0);
+        EXPECT_EQ(E(f, "taste", {n, 1}), 0);
+        EXPECT_EQ(E(f, "scroll", {n, 500}), 0);
+        EXPECT_EQ(ifeld_ereignis(f, n, 0, 10, 10, 0, 0, 0, 0, 0), 0);
     }
     EXPECT_EQ(Bild(), vorher);
 }
@@ -128,24 +142,24 @@ TEST_F(Feld, PositionsFarOffAreHeldWhereAPointerCanBe) {
     // A source placed at the largest position, then dragged to the
     // smallest: the arithmetic meets no overflow (the sanitizer build
     // checks), and the entry stays in the table.
-    ifeld_runter(f, 0, Max, Max);
-    ifeld_hoch(f, 0, Max, Max);
-    EXPECT_NE(std::string(ifeld_beschreibung_feld(f)).find("1 Quelle"), std::string::npos);
-    ifeld_bewegung(f, 32767, 32767);
-    ifeld_runter(f, 0, 32767, 32767);
-    ifeld_bewegung(f, Min, Min);
-    ifeld_hoch(f, 0, Min, Min);
+    E(f, "runter", {0, Max, Max});
+    E(f, "hoch", {0, Max, Max});
+    EXPECT_NE(Ansicht(f).find("1 Quelle"), std::string::npos);
+    E(f, "bewegung", {32767, 32767});
+    E(f, "runter", {0, 32767, 32767});
+    E(f, "bewegung", {Min, Min});
+    E(f, "hoch", {0, Min, Min});
     for (int i = 0; i < 20; ++i)
-        ifeld_tick(f);
+        E(f, "tick");
     // Found again where the smallest position was held, and deleted there.
     Klick(2, -32768, -32768);
-    EXPECT_NE(std::string(ifeld_beschreibung_feld(f)).find("0 Quellen"), std::string::npos);
+    EXPECT_NE(Ansicht(f).find("0 Quellen"), std::string::npos);
     // The scroll bar's notifications are held in its range.
-    ifeld_befehl(f, Nummer(bfAnhalten));
-    ifeld_scroll(f, Max);
-    EXPECT_NE(std::string(ifeld_beschreibung_feld(f)).find("1000"), std::string::npos);
-    ifeld_scroll(f, Min);
-    EXPECT_NE(std::string(ifeld_beschreibung_feld(f)).find("100"), std::string::npos);
+    E(f, "befehl", {Nummer(bfAnhalten)});
+    E(f, "scroll", {static_cast<std::int32_t>(saSchieber), Max});
+    EXPECT_NE(Ansicht(f).find("1000"), std::string::npos);
+    E(f, "scroll", {static_cast<std::int32_t>(saSchieber), Min});
+    EXPECT_NE(Ansicht(f).find("100"), std::string::npos);
 }
 
 TEST(Schnittstelle, SizesAreHeldBetweenNoneAndTheLargestSide) {
@@ -163,12 +177,12 @@ TEST(Schnittstelle, SizesAreHeldBetweenNoneAndTheLargestSide) {
     };
     for (const Fall& a : faelle) {
         SCOPED_TRACE(testing::Message() << a.b << " x " << a.h);
-        ifeld_groesse(f, a.b, a.h, a.ab, a.ah);
-        ifeld_steuerelemente(f, Min, Min, Max, Max, Max, Max, Min, Min);
-        ifeld_aktivierung(f);
-        ifeld_befehl(f, Nummer(bfGitEin));
-        ifeld_befehl(f, Nummer(bfInfo));
-        ifeld_tick(f);
+        E(f, "groesse", {a.b, a.h, a.ab, a.ah, 1000});
+        E(f, "steuerelemente", {Min, Min, Max, Max, Max, Max, Min, Min});
+        E(f, "aktivierung");
+        E(f, "befehl", {Nummer(bfGitEin)});
+        E(f, "befehl", {Nummer(bfInfo)});
+        E(f, "tick");
         const std::int32_t n = ifeld_darstellen(f);
         if (a.ganz.Right == 0 || a.ganz.Bottom == 0) {
             EXPECT_EQ(n, 0);
@@ -195,33 +209,33 @@ TEST(Schnittstelle, SizesAreHeldBetweenNoneAndTheLargestSide) {
 
 TEST(Schnittstelle, RulesBeforeTheFieldHasASizeDrawNothingAndEndSoundly) {
     const std::int32_t f = ifeld_neu();
-    ifeld_bewegung(f, 5, 5);
-    ifeld_runter(f, 0, 5, 5);
-    ifeld_hoch(f, 0, 5, 5);
-    ifeld_tick(f);
+    E(f, "bewegung", {5, 5});
+    E(f, "runter", {0, 5, 5});
+    E(f, "hoch", {0, 5, 5});
+    E(f, "tick");
     for (const auto& b : Befehle)
-        ifeld_befehl(f, Nummer(b.Befehl));
-    ifeld_taste(f, static_cast<std::int32_t>(tkEingabe), 0);
-    ifeld_aktivierung(f);
-    ifeld_runter(f, 2, 5, 5);
-    ifeld_tick(f);
+        E(f, "befehl", {Nummer(b.Befehl)});
+    E(f, "taste", {Taste("Enter"), 0});
+    E(f, "aktivierung");
+    E(f, "runter", {2, 5, 5});
+    E(f, "tick");
     EXPECT_EQ(ifeld_darstellen(f), 0);
     ifeld_weg(f);
 }
 
 TEST_F(Feld, AnEndedProgramTakesNoMoreRulesButShowsItsLastPicture) {
     Klick(0, 100, 100);
-    EXPECT_NE(ifeld_befehl(f, Nummer(bfAufhoeren)) & AntwortBit("schliessen"), 0);
+    EXPECT_NE(E(f, "befehl", {Nummer(bfAufhoeren)}) & AntwortBit("schliessen"), 0);
     const std::string vorher = Bild();
-    EXPECT_EQ(ifeld_aktivierung(f), 0);
-    EXPECT_EQ(ifeld_tick(f), 0);
+    EXPECT_EQ(E(f, "aktivierung"), 0);
+    EXPECT_EQ(E(f, "tick"), 0);
     Klick(0, 200, 200);
-    EXPECT_EQ(ifeld_befehl(f, Nummer(bfNeu)), 0);
-    EXPECT_EQ(ifeld_taste(f, static_cast<std::int32_t>(tkEingabe), 0), 0);
-    EXPECT_EQ(ifeld_scroll(f, 500), 0);
-    ifeld_groesse(f, 50, 50, 50, 50);
+    EXPECT_EQ(E(f, "befehl", {Nummer(bfNeu)}), 0);
+    EXPECT_EQ(E(f, "taste", {Taste("Enter"), 0}), 0);
+    EXPECT_EQ(E(f, "scroll", {static_cast<std::int32_t>(saSchieber), 500}), 0);
+    E(f, "groesse", {50, 50, 50, 50, 1000});
     EXPECT_EQ(Bild(), vorher);
-    EXPECT_NE(std::string(ifeld_beschreibung_feld(f)).find("1 Quelle"), std::string::npos);
+    EXPECT_NE(Ansicht(f).find("1 Quelle"), std::string::npos);
 }
 
 } // namespace

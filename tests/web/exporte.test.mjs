@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's calls as any script on the page may make them: every call
-// with values JavaScript turns into numbers as it likes (NaN, infinities,
-// huge and negative numbers, strings, objects, nothing), with unknown and
-// stale handles, after the program ended. Each answers without a fault, and
-// the page's field goes on as before.
+// The program's calls as any script on the page may make them, as the
+// page's data lists them: every call, and every event kind, with values
+// JavaScript turns into numbers as it likes (NaN, infinities, huge and
+// negative numbers, strings, objects, nothing), with unknown and stale
+// handles, after the program ended. Each answers without a fault, and the
+// page's field goes on as before.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import * as h from './hilfen.mjs';
@@ -16,41 +17,17 @@ after(async () => {
   await browser?.close();
 });
 
-const Aufrufe = {
-  ifeld_groesse: 5,
-  ifeld_steuerelemente: 9,
-  ifeld_aktivierung: 1,
-  ifeld_tick: 1,
-  ifeld_runter: 4,
-  ifeld_bewegung: 3,
-  ifeld_hoch: 4,
-  ifeld_befehl: 2,
-  ifeld_scroll: 2,
-  ifeld_darstellen: 1,
-  ifeld_rechtecke: 1,
-  ifeld_rgba: 1,
-  ifeld_beschreibung: 1,
-  ifeld_scrollziel: 3,
-  ifeld_memoklick: 3,
-  ifeld_taste: 3,
-  ifeld_finger_runter: 5,
-  ifeld_finger_bewegung: 4,
-  ifeld_finger_hoch: 4,
-  ifeld_finger_abbruch: 2,
-  ifeld_finger_lang: 2,
-  ifeld_langdruck: 1,
-  ifeld_tastaturzeiger_x: 1,
-  ifeld_tastaturzeiger_y: 1,
-  ifeld_beschreibung_feld: 1,
-  ifeld_ansage: 1,
-  ifeld_weg: 1,
-};
-
 test("every call takes bad values without a fault; the page's field goes on", async () => {
   const s = await h.seiteOeffnen(browser);
   await h.klick(s, 200, 150);
   const vorher = await h.feldPixel(s);
-  const ergebnis = await s.page.evaluate((aufrufe) => {
+  const ergebnis = await s.page.evaluate(() => {
+    const daten = JSON.parse(UTF8ToString(Module._ifeld_seitendaten(1)));
+    // The module's calls are the table's, no more and no fewer.
+    const exporte = Object.keys(Module)
+      .filter((k) => k.startsWith('_ifeld_'))
+      .map((k) => k.slice(1))
+      .sort();
     // As handles these name no field: none converts to 1, the page's.
     const schlecht = [
       NaN,
@@ -72,11 +49,17 @@ test("every call takes bad values without a fault; the page's field goes on", as
     ];
     const fehler = [];
     let n = 0;
+    const ereignis = (f, name, ...zahlen) =>
+      Module._ifeld_ereignis(
+        f,
+        daten.ereignisse.findIndex((e) => e.name === name),
+        ...zahlen,
+      );
     // A living field of the test's own takes every value bad; a freed one
     // is stale.
     const eigen = Module._ifeld_neu();
-    Module._ifeld_groesse(eigen, 300, 200, 300, 228);
-    Module._ifeld_aktivierung(eigen);
+    ereignis(eigen, 'groesse', 300, 200, 300, 228, 1000);
+    ereignis(eigen, 'aktivierung');
     const fremd = Module._ifeld_neu();
     Module._ifeld_weg(fremd);
     const rufen = (name, werte) => {
@@ -87,30 +70,39 @@ test("every call takes bad values without a fault; the page's field goes on", as
         fehler.push(`${name}(${werte.map(String).join(', ')}): ${e}`);
       }
     };
-    for (const [name, stellen] of Object.entries(aufrufe)) {
+    for (const { name, parameter } of daten.aufrufe) {
       if (name === 'ifeld_weg') continue;
+      const stellen = parameter.length;
       for (const w of schlecht) {
-        rufen(name, [w, ...Array(stellen - 1).fill(5)]);
-        rufen(name, [fremd, ...Array(stellen - 1).fill(w)]);
-        rufen(name, [eigen, ...Array(stellen - 1).fill(w)]);
+        rufen(name, [w, ...Array(Math.max(stellen - 1, 0)).fill(5)]);
+        rufen(name, [fremd, ...Array(Math.max(stellen - 1, 0)).fill(w)]);
+        rufen(name, [eigen, ...Array(Math.max(stellen - 1, 0)).fill(w)]);
       }
     }
+    // Every event kind with every bad number.
+    daten.ereignisse.forEach((e, art) => {
+      for (const w of schlecht) rufen('ifeld_ereignis', [eigen, art, ...Array(8).fill(w)]);
+    });
     // The test's field still draws and tells.
-    Module._ifeld_groesse(eigen, 300, 200, 300, 228);
+    ereignis(eigen, 'groesse', 300, 200, 300, 228, 1000);
     const gezeichnet = Module._ifeld_darstellen(eigen) >= 0 && Module._ifeld_rgba(eigen) !== 0;
-    const eigenText = UTF8ToString(Module._ifeld_beschreibung_feld(eigen));
+    const text = (f) => JSON.parse(UTF8ToString(Module._ifeld_ansicht(f))).beschreibung;
+    const eigenText = text(eigen);
     for (const w of schlecht) rufen('ifeld_weg', [w]);
     rufen('ifeld_weg', [fremd]);
     rufen('ifeld_weg', [eigen]);
     rufen('ifeld_weg', [eigen]);
     return {
+      exporte,
+      aufrufe: daten.aufrufe.map((a) => a.name).sort(),
       fehler,
       n,
       gezeichnet,
       eigenText,
-      beschreibung: UTF8ToString(Module._ifeld_beschreibung_feld(1)),
+      beschreibung: text(1),
     };
-  }, Aufrufe);
+  });
+  assert.deepEqual(ergebnis.exporte, ergebnis.aufrufe);
   assert.deepEqual(ergebnis.fehler, []);
   assert.ok(ergebnis.n > 500, `${ergebnis.n} calls`);
   assert.ok(ergebnis.gezeichnet);
@@ -141,21 +133,25 @@ test("a call before the page's field exists and after the program ended answers 
   await h.klick(s, 200, 150);
   await h.menue(s, 'Beenden', 'Aufhören');
   await h.warten(() => s.page.evaluate(() => !document.getElementById('beendet').hidden));
-  const antworten = await s.page.evaluate(() => [
-    Module._ifeld_tick(1),
-    Module._ifeld_runter(1, 0, 10, 10),
-    Module._ifeld_befehl(1, 0),
-    Module._ifeld_aktivierung(1),
-    Module._ifeld_taste(1, 6, 0),
-    Module._ifeld_scroll(1, 500),
-    // A handle not made yet.
-    Module._ifeld_tick(1000),
-    Module._ifeld_darstellen(1000),
-    Module._ifeld_rgba(1000),
-  ]);
+  const antworten = await s.page.evaluate(() => {
+    const daten = JSON.parse(UTF8ToString(Module._ifeld_seitendaten(1)));
+    const art = (name) => daten.ereignisse.findIndex((e) => e.name === name);
+    return [
+      Module._ifeld_ereignis(1, art('tick')),
+      Module._ifeld_ereignis(1, art('runter'), 0, 10, 10),
+      Module._ifeld_ereignis(1, art('befehl'), 0),
+      Module._ifeld_ereignis(1, art('aktivierung')),
+      Module._ifeld_ereignis(1, art('taste'), daten.tasten.indexOf('Enter'), 0),
+      Module._ifeld_ereignis(1, art('scroll'), daten.scrollAktionen.schieber, 500),
+      // A handle not made yet.
+      Module._ifeld_ereignis(1000, art('tick')),
+      Module._ifeld_darstellen(1000),
+      Module._ifeld_rgba(1000),
+    ];
+  });
   assert.deepEqual(antworten, [0, 0, 0, 0, 0, 0, 0, 0, 0]);
   assert.match(
-    await s.page.evaluate(() => UTF8ToString(Module._ifeld_beschreibung_feld(1))),
+    await s.page.evaluate(() => JSON.parse(UTF8ToString(Module._ifeld_ansicht(1))).beschreibung),
     /^1 Quelle, /,
   );
   // Started afresh, the page has a new field that takes the mouse.

@@ -31,8 +31,11 @@ const roh = (s) => s.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 // - a command's or scroll action's name between quotes, except as an
 //   element's class or id in markup, which are the page's own names.
 // The key table's names are the browser's own names of keys (KeyboardEvent.key),
-// which the page's menu bar and scroll bar use for themselves too: they are
-// not searched.
+// which the page's menu bar and scroll bar use for themselves too; the
+// names of the calls, the events with their numbers and an answer's bits are
+// the words the page and the program speak to each other, which the page
+// uses by name: none of these are searched.
+const Namen = new Set(['tasten', 'aufrufe', 'ereignisse', 'antwort']);
 function fakten(b) {
   const texte = new Set(),
     zahlen = new Set(),
@@ -45,7 +48,7 @@ function fakten(b) {
     } else if (w && typeof w === 'object') {
       if (!Array.isArray(w)) Object.keys(w).forEach((k) => schluessel.add(k));
       Object.entries(w).forEach(([k, v]) => {
-        if (k !== 'tasten') sammeln(v);
+        if (!Namen.has(k)) sammeln(v);
       });
     }
   })(b);

@@ -211,14 +211,21 @@ test('every command by the keyboard, the states of pause and grid on the menu, t
         ]),
       ),
     );
+  // The program's state from the start: running, the grid on.
   assert.deepEqual(await angekreuzt(), {
     [Anhalten]: 'false',
     Weiter: 'true',
-    EIn: 'false',
+    EIn: 'true',
     Aus: 'false',
   });
 
   await h.menueTasten(s, 'Gitter', 'Aus');
+  assert.deepEqual(await angekreuzt(), {
+    [Anhalten]: 'false',
+    Weiter: 'true',
+    EIn: 'false',
+    Aus: 'true',
+  });
   assert.ok(await h.warten(async () => (await pixel(25, 60)) === h.Weiss), 'Aus');
   assert.equal(await h.fokus(s), 'feld', 'a command gives the focus back to the field');
   await h.menueTasten(s, 'Gitter', 'EIn');
@@ -312,7 +319,7 @@ test("the field's name, its description and the announcements for a screen reade
   const name = await s.page.evaluate(() => {
     const f = Module._ifeld_neu();
     try {
-      return JSON.parse(UTF8ToString(Module._ifeld_beschreibung(f))).texte.feld;
+      return JSON.parse(UTF8ToString(Module._ifeld_seitendaten(f))).texte.feld;
     } finally {
       Module._ifeld_weg(f);
     }

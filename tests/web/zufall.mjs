@@ -82,11 +82,13 @@ const Eingaben = new Set([
   'hoch',
   'taste',
   'befehl',
-  'finger_runter',
-  'finger_bewegung',
-  'finger_hoch',
-  'finger_abbruch',
-  'finger_lang',
+  'memoRunter',
+  'memoHoch',
+  'fingerRunter',
+  'fingerBewegung',
+  'fingerHoch',
+  'fingerAbbruch',
+  'fingerLang',
 ]);
 
 const KnopfNummer = { links: 0, mitte: 1, rechts: 2 };
@@ -293,13 +295,9 @@ export class Nutzer {
         if (umschalt) await k.down('Shift');
         await k.press(name);
         if (umschalt) await k.up('Shift');
-        const t =
-          this.b.tasten.find((t) => t.name === name && t.umschalt === umschalt) ||
-          this.b.tasten.find((t) => t.name === name && !t.umschalt);
-        const erwartet = t ? [['taste', t.taste, umschalt ? 1 : 0]] : [];
-        // Escape closes a shown memo.
-        if (name === 'Escape' && z.memo) erwartet.push(['befehl', this.b.befehle.MemoKlick]);
-        await this.nachsehen(erwartet);
+        // Every key the program names goes to it by that name.
+        const nummer = this.b.tasten.indexOf(name);
+        await this.nachsehen(nummer >= 0 ? [['taste', nummer, umschalt ? 1 : 0]] : []);
         return true;
       }
       case 'befehl': {
@@ -325,7 +323,10 @@ export class Nutzer {
         this.gedrueckt.delete('links');
         await this.maus('mouseReleased', 'links', x, y);
         this.zeiger = null;
-        await this.nachsehen([['befehl', this.b.befehle.MemoKlick]]);
+        await this.nachsehen([
+          ['memoRunter', 0],
+          ['memoHoch', 0, 1],
+        ]);
         return true;
       }
       case 'rollen': {
@@ -405,24 +406,23 @@ export class Nutzer {
     const f = this.f;
     // The page hands the program the browser's pointer id; the reference's
     // finger is 1 (only its calls' order matters).
-    const schwelle = Math.round(this.b.finger.schwelle * this.z.dpr);
-    const erwartet = [['finger_runter', 1, x, y, schwelle]];
+    const erwartet = [['fingerRunter', 1, x, y]];
     await f.runter(0, x, y);
     if (art === 'tippen') {
       await f.hoch(0);
-      erwartet.push(['finger_hoch', 1, x, y]);
+      erwartet.push(['fingerHoch', 1, x, y]);
     } else if (art === 'halten') {
       // Held until the page took it as a long press.
       const ab = this.seite.length;
-      await this.warten(() => this.seite.slice(ab).some((a) => a[0] === 'finger_lang'), 3000);
-      erwartet.push(['finger_lang', 1]);
+      await this.warten(() => this.seite.slice(ab).some((a) => a[0] === 'fingerLang'), 3000);
+      erwartet.push(['fingerLang', 1]);
       await f.hoch(0);
-      erwartet.push(['finger_hoch', 1, x, y]);
+      erwartet.push(['fingerHoch', 1, x, y]);
     } else {
       const [, , , , zweiter, abbrechen] = e;
       for (const [i, [a, b]] of wege.entries()) {
         await f.bewegen(0, a, b);
-        erwartet.push(['finger_bewegung', 1, a, b]);
+        erwartet.push(['fingerBewegung', 1, a, b]);
         if (i === 0 && zweiter) {
           await f.runter(1, ...zweiter);
           await f.hoch(1);
@@ -431,10 +431,10 @@ export class Nutzer {
       const [ex, ey] = wege.at(-1);
       if (abbrechen && Chromium) {
         await f.abbrechen();
-        erwartet.push(['finger_abbruch', 1]);
+        erwartet.push(['fingerAbbruch', 1]);
       } else {
         await f.hoch(0);
-        erwartet.push(['finger_hoch', 1, ex, ey]);
+        erwartet.push(['fingerHoch', 1, ex, ey]);
       }
     }
     // A long press's own calls came while it was held and went by; the
@@ -553,8 +553,9 @@ export function ereignisZiehen(r, u, orte) {
   }
   if (w < 64.6) return ['halten', ...frei()];
   if (w < 74) {
-    const t = r.wahl(u.b.tasten);
-    return ['taste', t.name, t.umschalt || r.zahl() < 0.2];
+    // The field's keys; Tab moves the focus away, Escape comes below.
+    const name = r.wahl(u.b.tasten.filter((t) => t !== 'Tab' && t !== 'Escape'));
+    return ['taste', name, r.zahl() < 0.25];
   }
   if (w < 75) return ['taste', 'Escape', false];
   if (w < 79) {

@@ -86,10 +86,12 @@ test(
       'groesse',
       'steuerelemente',
       'aktivierung',
-      'finger_runter',
-      'finger_bewegung',
-      'finger_hoch',
-      'finger_lang',
+      'fingerRunter',
+      'fingerBewegung',
+      'fingerHoch',
+      'fingerLang',
+      'memoRunter',
+      'memoHoch',
     ])
       assert.ok(arten.has(art), `no ${art} call in ${Anzahl} events`);
   },

@@ -7,7 +7,7 @@
 // steuerelemente: the scroll bar's and the memo's elements, each with its
 // design rectangle [left, top, width, height] in CSS pixels of the field
 // (the browser's own scale stands for the design's density); ausfuehren
-// carries out what a rule asked; anfordern asks for a frame that presents
+// carries out what an event asked; anfordern asks for a frame that presents
 // the field.
 function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
   const MenueHoehe = 28; // CSS pixels, rounded to whole device pixels
@@ -62,17 +62,19 @@ function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
       leinwand.width = breite;
       leinwand.height = hoehe;
     }
-    bruecke.groesse(
+    bruecke.ereignis(
+      'groesse',
       breite,
       hoehe,
       Math.round(window.innerWidth * dpr),
       Math.round(window.innerHeight * dpr),
+      Math.round(dpr * bruecke.daten.verhaeltnisTeile),
     );
     // The controls' edges, rounded as the browser places them on device
     // pixels.
     const k = (v) => Math.round(v * dpr);
     const kanten = ([, [l, t, b, h]]) => [k(l), k(t), k(l + b), k(t + h)];
-    bruecke.steuerelemente(...steuerelemente.map(kanten));
+    bruecke.ereignis('steuerelemente', ...steuerelemente.flatMap(kanten));
     anfordern();
   }
 
@@ -80,7 +82,7 @@ function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
   // learns so with every size, and the rules activate on the first.
   function melden() {
     groesseMelden(...beobachtet);
-    if (breite > 0 && hoehe > 0) ausfuehren(bruecke.aktivierung());
+    if (breite > 0 && hoehe > 0) ausfuehren(bruecke.ereignis('aktivierung'));
   }
 
   new ResizeObserver((eintraege) => {
@@ -124,8 +126,6 @@ function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
     // The centre of device pixel (x, y) of the field in CSS pixels of the
     // field.
     cssOrt: (x, y) => [(x + 0.5) / dpr, (y + 0.5) / dpr],
-    // A length in CSS pixels as whole device pixels.
-    geraetePixel: (v) => Math.round(v * dpr),
     // The device pixel of the field under a pointer event.
     punkt: (e) => [
       Math.floor((e.clientX - links) * dpr + Vorhalt),

@@ -239,14 +239,13 @@ function menueleisteAnlegen({ menue, name, befehlGeben, verschlucken, fokusZurue
   });
 
   return {
-    // The entries of gruppe's commands (their numbers) choose one state of
-    // several: gewaehlt is the one in force, undefined while it is not known.
-    ankreuzen(gruppe, gewaehlt) {
-      gruppe.forEach((befehl) => {
-        const k = eintragVon.get(befehl);
-        if (!k) return;
+    // The check marks of the program's view: for each command's number,
+    // true or false for an entry that is a choice, null for one that is not.
+    ankreuzen(haken) {
+      eintragVon.forEach((k, befehl) => {
+        if (haken[befehl] === null || haken[befehl] === undefined) return;
         k.setAttribute('role', 'menuitemradio');
-        k.setAttribute('aria-checked', String(befehl === gewaehlt));
+        k.setAttribute('aria-checked', String(haken[befehl]));
       });
     },
     // The bar closed and out of use (gesperrt) while the program has ended.

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The wavelength scroll bar, drawn by the page: its range and page step
-// from the description, every position it moves to from the program
-// (bruecke.scrollZiel). Every notification goes to the rules with the
-// position after it: each step, each page, each move of the thumb and its
-// release, and the end of each action.
+// from the page's data. Every action goes to the program as what it is (a
+// step, a page, the thumb moved or released at a position, the end of the
+// action); the program keeps the bar's position, and the page shows it
+// (stellen).
 
 // bereich is the bar's range, steps and start position, aktionen the
-// scroll actions' numbers (beschreibung.scrollAktionen), name the bar's
-// accessible name; ausfuehren carries out what a rule asked; fokusZurueck
-// gives the focus back to the field.
+// scroll actions' numbers (daten.scrollAktionen), name the bar's
+// accessible name; ausfuehren carries out what an event asked;
+// fokusZurueck gives the focus back to the field.
 function rollbalkenAnlegen({ bruecke, bereich, aktionen, name, ausfuehren, fokusZurueck }) {
   const MinSchieber = 8; // the thumb's least width, CSS pixels
   const balken = document.getElementById('scrbar');
@@ -17,15 +17,11 @@ function rollbalkenAnlegen({ bruecke, bereich, aktionen, name, ausfuehren, fokus
   balken.setAttribute('aria-label', name);
   balken.setAttribute('aria-valuemin', String(bereich.min));
   balken.setAttribute('aria-valuemax', String(bereich.max));
-  let position = bereich.start;
+  let position = bereich.start; // as the program last showed it
+  let gezogen = bereich.start; // where the thumb was last moved to
 
-  const ziel = (aktion, schieberPosition) => bruecke.scrollZiel(aktion, position, schieberPosition);
-
-  function melden(neu) {
-    position = neu;
-    zeichnen();
-    ausfuehren(bruecke.scroll(position));
-  }
+  const melden = (aktion, schieberPosition = 0) =>
+    ausfuehren(bruecke.ereignis('scroll', aktion, schieberPosition));
 
   function zeichnen() {
     const spanne = bereich.max - bereich.min;
@@ -67,9 +63,10 @@ function rollbalkenAnlegen({ bruecke, bereich, aktionen, name, ausfuehren, fokus
       const aktion = getroffen.classList.contains('vor')
         ? aktionen.zeileVor
         : aktionen.zeileZurueck;
-      wiederholen(() => melden(ziel(aktion)));
+      wiederholen(() => melden(aktion));
     } else if (getroffen === schieber) {
       art = 'ziehen';
+      gezogen = position;
       ziehVersatz = e.clientX - schieber.getBoundingClientRect().left;
     } else {
       art = 'seite';
@@ -77,8 +74,8 @@ function rollbalkenAnlegen({ bruecke, bereich, aktionen, name, ausfuehren, fokus
       wiederholen(() => {
         const s = schieber.getBoundingClientRect();
         // Paging stops once the thumb has reached the pointer.
-        if (seitenZiel < s.left) melden(ziel(aktionen.seiteZurueck));
-        else if (seitenZiel >= s.right) melden(ziel(aktionen.seiteVor));
+        if (seitenZiel < s.left) melden(aktionen.seiteZurueck);
+        else if (seitenZiel >= s.right) melden(aktionen.seiteVor);
       });
     }
   });
@@ -88,11 +85,10 @@ function rollbalkenAnlegen({ bruecke, bereich, aktionen, name, ausfuehren, fokus
     const b = bahn.getBoundingClientRect();
     const frei = b.width - schieber.offsetWidth;
     const anteil = frei > 0 ? (e.clientX - ziehVersatz - b.left) / frei : 0;
-    const neu = ziel(
-      aktionen.schieber,
-      bereich.min + Math.round(anteil * (bereich.max - bereich.min)),
-    );
-    if (neu !== position) melden(neu);
+    const neu = bereich.min + Math.round(anteil * (bereich.max - bereich.min));
+    if (neu === gezogen) return;
+    gezogen = neu;
+    melden(aktionen.schieber, neu);
   });
   const loslassen = (e) => {
     if (e.button !== 0 || !art) return;
@@ -100,8 +96,8 @@ function rollbalkenAnlegen({ bruecke, bereich, aktionen, name, ausfuehren, fokus
     art = null;
     clearTimeout(wiederholung);
     wiederholung = null;
-    if (war === 'ziehen') melden(ziel(aktionen.schieber, position));
-    melden(ziel(aktionen.fertig));
+    if (war === 'ziehen') melden(aktionen.schieber, gezogen);
+    melden(aktionen.fertig);
   };
   balken.addEventListener('pointerup', loslassen);
   balken.addEventListener('pointercancel', loslassen);
@@ -119,15 +115,21 @@ function rollbalkenAnlegen({ bruecke, bereich, aktionen, name, ausfuehren, fokus
   balken.addEventListener('keydown', (e) => {
     if (!Object.hasOwn(Tasten, e.key)) return;
     e.preventDefault();
-    melden(ziel(Tasten[e.key]));
+    melden(Tasten[e.key]);
   });
   balken.addEventListener('keyup', (e) => {
-    if (Object.hasOwn(Tasten, e.key)) melden(ziel(aktionen.fertig));
+    if (Object.hasOwn(Tasten, e.key)) melden(aktionen.fertig);
   });
   balken.addEventListener('contextmenu', (e) => e.preventDefault());
 
   return {
-    // Shown or hidden, as a rule asked.
+    // The position the program shows.
+    stellen(neu) {
+      if (neu === position) return;
+      position = neu;
+      if (!balken.hidden) zeichnen();
+    },
+    // Shown or hidden, as an event asked.
     zeigen(sichtbar) {
       balken.hidden = !sichtbar;
       if (sichtbar) zeichnen();

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's life: once the program's runtime runs, the modules are joined
-// around the bridge and the program starts; what a rule asks is carried out
-// here by the module it concerns. After every event of the page (not after
-// ticks) the field's text for a screen reader and the keyboard pointer's
-// mark are brought up to date. When a rule closes the program, the page says
-// it has ended and offers to start it afresh.
+// around the bridge and the program starts; what an event asks is carried
+// out here by the module it concerns. After the events of the page (not
+// after ticks) every module shows what the program's view says of it: the
+// check marks, the scroll bar's position, the cursor, the keyboard's mark,
+// the long press's sign and the texts for a screen reader. When the
+// program ends, the page says so and offers to start it afresh.
 
 function seiteStarten(bruecke) {
-  const b = bruecke.beschreibung;
-  const A = b.auftrag;
+  const b = bruecke.daten;
+  // Each answer's bit by its name.
+  const A = Object.fromEntries(b.antwort.map((name, i) => [name, 1 << i]));
 
   document.title = b.texte.titel;
   // The design's font, as the style sheet's custom properties.
@@ -16,6 +18,14 @@ function seiteStarten(bruecke) {
   wurzel.setProperty('--schrift', '"' + b.schrift.name.replace(/["\\]/g, '\\$&') + '"');
   wurzel.setProperty('--schriftgroesse', b.schrift.hoehe + 'px');
   wurzel.setProperty('--zeilenhoehe', b.schrift.texthoehe + 'px');
+  // The keyboard's mark and the long press's sign, as the desktop draws them.
+  wurzel.setProperty('--markenfarbe', b.marke.farbe);
+  wurzel.setProperty('--markengroesse', b.marke.groesse + 'px');
+  wurzel.setProperty('--markendicke', b.marke.dicke + 'px');
+  wurzel.setProperty('--langdruckgroesse', b.langdruck.groesse + 'px');
+  wurzel.setProperty('--langdruckdicke', b.langdruck.dicke + 'px');
+  wurzel.setProperty('--langdruckdeckung', b.langdruck.deckung + '%');
+  wurzel.setProperty('--langdruckanfang', b.langdruck.anfang + '%');
   const hinweis = document.getElementById('beendet');
   const wiederStarten = document.getElementById('wiederstarten');
   document.getElementById('beendettext').textContent = b.texte.beendet;
@@ -24,7 +34,7 @@ function seiteStarten(bruecke) {
   const fokusZurueck = () => feld.fokussieren();
   const uhr = uhrAnlegen({
     tickMs: b.tickMs,
-    tick: () => ausfuehren(bruecke.tick()),
+    tick: () => ausfuehren(bruecke.ereignis('tick')),
     darstellen: () => feld.darstellen(),
   });
   const rollbalken = rollbalkenAnlegen({
@@ -53,50 +63,44 @@ function seiteStarten(bruecke) {
     ausfuehren: bedienen,
     anfordern: () => uhr.anfordern(),
   });
-  const zeiger = zeigerAnlegen({ bruecke, feld, finger: b.finger, ausfuehren: bedienen });
+  const hand = handAnlegen({ bruecke, feld, langdruck: b.langdruck, ausfuehren: bedienen });
   const tastatur = tastaturAnlegen({ bruecke, tasten: b.tasten, feld, ausfuehren: bedienen });
-  const vorlesen = vorlesenAnlegen({ bruecke, leinwand: feld.leinwand, name: b.texte.feld });
-  // The menu's entries of a state show which is in force: the pause is the
-  // scroll bar's showing; the grid is known once one of its commands ran.
-  const PauseBefehle = [b.befehle.Anhalten, b.befehle.Weiter];
-  const GitterBefehle = [b.befehle.GitEin, b.befehle.GitAus];
+  const vorlesen = vorlesenAnlegen({ leinwand: feld.leinwand, name: b.texte.feld });
   const menueleiste = menueleisteAnlegen({
     menue: b.menue,
     name: b.texte.menueLeiste,
-    befehlGeben(nummer) {
-      bedienen(bruecke.befehl(nummer));
-      if (GitterBefehle.includes(nummer)) menueleiste.ankreuzen(GitterBefehle, nummer);
-    },
-    verschlucken: () => zeiger.verschlucken(),
+    befehlGeben: (nummer) => bedienen(bruecke.ereignis('befehl', nummer)),
+    verschlucken: () => hand.verschlucken(),
     fokusZurueck,
   });
-  function zustandNeu() {
-    menueleiste.ankreuzen(PauseBefehle, b.befehle.Weiter);
-    menueleiste.ankreuzen(GitterBefehle, undefined);
-  }
-  zustandNeu();
 
-  // What an event's rule asked, carried out; then the field's text and the
-  // keyboard pointer follow.
+  // What an event asked, carried out; then, once per task, what the
+  // program's view says.
+  let geplant = false;
   function bedienen(a) {
     ausfuehren(a);
-    vorlesen.auffrischen();
-    tastatur.auffrischen();
+    if (geplant) return;
+    geplant = true;
+    queueMicrotask(ansichtZeigen);
   }
+  function ansichtZeigen() {
+    geplant = false;
+    const v = bruecke.ansicht();
+    menueleiste.ankreuzen(v.haken);
+    rollbalken.stellen(v.scrBarPosition);
+    feld.fadenkreuz(v.fadenkreuz);
+    hand.zeigen(v);
+    tastatur.zeigen(v);
+    vorlesen.zeigen(v);
+  }
+  ansichtZeigen();
 
-  // What a rule asked, carried out.
+  // What an event asked, carried out.
   function ausfuehren(a) {
     const hat = (bit) => (a & bit) !== 0;
     if (hat(A.timer)) uhr.schalten(hat(A.timerAn));
-    if (hat(A.scrBar)) {
-      rollbalken.zeigen(hat(A.scrBarSichtbar));
-      menueleiste.ankreuzen(
-        PauseBefehle,
-        hat(A.scrBarSichtbar) ? b.befehle.Anhalten : b.befehle.Weiter,
-      );
-    }
+    if (hat(A.scrBar)) rollbalken.zeigen(hat(A.scrBarSichtbar));
     if (hat(A.memo)) memo.zeigen(hat(A.memoSichtbar));
-    if (hat(A.cursor)) feld.fadenkreuz(hat(A.fadenkreuz));
     if (hat(A.praesentieren)) uhr.anfordern();
     if (hat(A.meldung)) {
       feld.darstellen();
@@ -121,7 +125,8 @@ function seiteStarten(bruecke) {
     rollbalken.neu();
     memo.neu();
     menueleiste.sperren(false);
-    zustandNeu();
+    vorlesen.neu();
+    ansichtZeigen();
     hinweis.hidden = true;
     feld.neu();
     feld.fokussieren();

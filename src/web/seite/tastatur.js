@@ -1,69 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keyboard on the field: the keys of the program's key table move the
-// keyboard pointer, click, pick up, drop and delete where it is; the page
-// marks the pointer over the canvas while the field has the keyboard's focus.
+// The keyboard on the field: every key the program names (daten.tasten)
+// goes to it by that name, and the program moves the keyboard's place,
+// clicks, picks up, drops and deletes there; Escape closes the memo
+// wherever the focus is in the field's area. The page marks the keyboard's
+// place over the canvas while the keyboard works the field and it has the
+// focus, as the program's view says.
 
-// tasten is the key table (beschreibung.tasten): the browser's key names,
-// with Shift or not, and the program's number of each; feld is the field
-// (feld.js); ausfuehren carries out what a rule asked.
+// tasten is the key names (daten.tasten), feld the field (feld.js);
+// ausfuehren carries out what an event asked.
 function tastaturAnlegen({ bruecke, tasten, feld, ausfuehren }) {
   const leinwand = feld.leinwand;
   const marke = document.getElementById('tastaturmarke');
-
-  // An entry for the Shift state held, else the key's own entry with Shift
-  // passed on (Shift with an arrow is its fine step).
-  function suchen(name, umschalt) {
-    return (
-      tasten.find((t) => t.name === name && t.umschalt === umschalt) ||
-      tasten.find((t) => t.name === name && !t.umschalt)
-    );
-  }
-
-  function markeSetzen() {
-    const [x, y] = feld.cssOrt(...bruecke.tastaturzeiger());
-    marke.style.left = x + 'px';
-    marke.style.top = y + 'px';
-  }
+  const druecken = (name, umschalt) =>
+    ausfuehren(bruecke.ereignis('taste', tasten.indexOf(name), umschalt ? 1 : 0));
+  let tastatur = false; // the view says the keyboard works the field
 
   leinwand.addEventListener('keydown', (e) => {
     if (e.ctrlKey || e.altKey || e.metaKey) return;
-    const t = suchen(e.key, e.shiftKey);
-    if (!t) return;
+    // Tab moves the focus on: the program hears of it when it arrives.
+    if (e.key === 'Tab' || !tasten.includes(e.key)) return;
     e.preventDefault();
-    ausfuehren(bruecke.taste(t.taste, e.shiftKey));
+    druecken(e.key, e.shiftKey);
   });
-  // The field shows its focus and the mark only while it holds the focus
-  // after keyboard input (:focus-visible would show it also after a mouse
-  // chose a command from the menu, which gives the focus back to the field).
-  let perTastatur = false;
-  function fokusZeigen() {
-    leinwand.classList.toggle('tastaturfokus', perTastatur && document.activeElement === leinwand);
-  }
+  document.getElementById('feldbereich').addEventListener('keydown', (e) => {
+    if (e.key === 'Escape' && !e.defaultPrevented && e.target !== leinwand) druecken(e.key, false);
+  });
+  // A focus that came by Tab.
+  let tab = false;
   window.addEventListener(
     'keydown',
-    () => {
-      perTastatur = true;
-      fokusZeigen();
+    (e) => {
+      tab = e.key === 'Tab';
     },
     true,
   );
   window.addEventListener(
     'pointerdown',
     () => {
-      perTastatur = false;
-      fokusZeigen();
+      tab = false;
     },
     true,
   );
+  function fokusZeigen() {
+    leinwand.classList.toggle('tastaturfokus', tastatur && document.activeElement === leinwand);
+  }
   leinwand.addEventListener('focus', () => {
-    markeSetzen();
+    if (tab) druecken('Tab', false);
     fokusZeigen();
   });
   leinwand.addEventListener('blur', fokusZeigen);
 
   return {
-    // The mark where the pointer is after an event: keys move it, and a new
-    // size keeps it on the canvas.
-    auffrischen: markeSetzen,
+    // The keyboard's place and whether the keyboard works the field, from
+    // the program's view.
+    zeigen(ansicht) {
+      const [x, y] = feld.cssOrt(...ansicht.tastenort);
+      marke.style.left = x + 'px';
+      marke.style.top = y + 'px';
+      tastatur = ansicht.tastatur;
+      fokusZeigen();
+    },
   };
 }

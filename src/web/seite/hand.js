@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pointers on the field: every press, move and release of the mouse goes
-// to the rules at its device pixel; the rules decide what it does. A finger
-// or a pen goes to the program's finger rules, which make a tap a left
+// The hands on the field: every press, move and release of the mouse goes
+// to the program at its device pixel; the program decides what it does. A
+// finger or a pen goes to the program as a finger, which makes a tap a left
 // click, a drag a left drag from where it began, a long press a right click
 // where it is held; the page keeps the long press's time and shows its
-// growing sign while the program says the contact waits.
+// growing sign where the program's view says a finger waits.
 
-// feld is the field (feld.js); finger the long press's time and the drag
-// threshold (beschreibung.finger); ausfuehren carries out what a rule asked.
-function zeigerAnlegen({ bruecke, feld, finger, ausfuehren }) {
+// feld is the field (feld.js); langdruck the long press's time and sign
+// (daten.langdruck); ausfuehren carries out what an event asked.
+function handAnlegen({ bruecke, feld, langdruck, ausfuehren }) {
   const leinwand = feld.leinwand;
   // The buttons bit of a button number.
   const Bit = [1, 4, 2, 8, 16];
   const zeichen = document.getElementById('langdruck');
-  zeichen.style.animationDuration = finger.langMs + 'ms';
+  zeichen.style.animationDuration = langdruck.ms + 'ms';
   // A press that closed a menu, with its moves and release: not the field's.
   let verschluckt = false;
   // The one finger or pen the program follows (its pointer id) and the
@@ -24,29 +24,13 @@ function zeigerAnlegen({ bruecke, feld, finger, ausfuehren }) {
     // The left button holds the pointer: its moves and release come to the
     // field wherever they are, as with the desktop's mouse grab.
     if (knopf === 0) leinwand.setPointerCapture(e.pointerId);
-    ausfuehren(bruecke.runter(knopf, ...feld.punkt(e)));
+    ausfuehren(bruecke.ereignis('runter', knopf, ...feld.punkt(e)));
   }
 
   function hoch(e, knopf) {
     if (knopf === 0 && leinwand.hasPointerCapture(e.pointerId))
       leinwand.releasePointerCapture(e.pointerId);
-    ausfuehren(bruecke.hoch(knopf, ...feld.punkt(e)));
-  }
-
-  function zeichenZeigen(e) {
-    const [l, o] = feld.cssUrsprung();
-    zeichen.style.left = e.clientX - l + 'px';
-    zeichen.style.top = e.clientY - o + 'px';
-    // Its growth starts anew with each showing: a hidden element has none.
-    zeichen.hidden = false;
-  }
-
-  // The sign and the timer go once the program no longer waits.
-  function nachsehen() {
-    if (kontakt && !bruecke.langdruck()) {
-      clearTimeout(kontakt.uhr);
-      zeichen.hidden = true;
-    }
+    ausfuehren(bruecke.ereignis('hoch', knopf, ...feld.punkt(e)));
   }
 
   function kontaktEnde() {
@@ -59,26 +43,22 @@ function zeigerAnlegen({ bruecke, feld, finger, ausfuehren }) {
   function kontaktRunter(e) {
     leinwand.setPointerCapture(e.pointerId);
     const id = e.pointerId;
-    ausfuehren(bruecke.fingerRunter(id, ...feld.punkt(e), feld.geraetePixel(finger.schwelle)));
     const k = { id };
-    k.uhr = setTimeout(() => {
-      if (kontakt !== k) return;
-      ausfuehren(bruecke.fingerLang(id));
-      nachsehen();
-    }, finger.langMs);
     kontakt = k;
-    zeichenZeigen(e);
+    k.uhr = setTimeout(() => {
+      if (kontakt === k) ausfuehren(bruecke.ereignis('fingerLang', id));
+    }, langdruck.ms);
+    ausfuehren(bruecke.ereignis('fingerRunter', id, ...feld.punkt(e)));
   }
 
   function kontaktBewegung(e) {
-    ausfuehren(bruecke.fingerBewegung(kontakt.id, ...feld.punkt(e)));
-    nachsehen();
+    ausfuehren(bruecke.ereignis('fingerBewegung', kontakt.id, ...feld.punkt(e)));
   }
 
   function kontaktHoch(e) {
     const id = kontakt.id;
     kontaktEnde();
-    ausfuehren(bruecke.fingerHoch(id, ...feld.punkt(e)));
+    ausfuehren(bruecke.ereignis('fingerHoch', id, ...feld.punkt(e)));
   }
 
   const istKontakt = (e) => kontakt !== null && e.pointerId === kontakt.id;
@@ -108,7 +88,7 @@ function zeigerAnlegen({ bruecke, feld, finger, ausfuehren }) {
       return;
     }
     if (verschluckt && e.buttons) return;
-    ausfuehren(bruecke.bewegung(...feld.punkt(e)));
+    ausfuehren(bruecke.ereignis('bewegung', ...feld.punkt(e)));
   }
   leinwand.addEventListener('pointermove', bewegt);
   // Firefox sends another button's press or release, while the left one
@@ -134,7 +114,7 @@ function zeigerAnlegen({ bruecke, feld, finger, ausfuehren }) {
     if (!istKontakt(e)) return;
     const id = kontakt.id;
     kontaktEnde();
-    ausfuehren(bruecke.fingerAbbruch(id));
+    ausfuehren(bruecke.ereignis('fingerAbbruch', id));
   });
   window.addEventListener('pointerup', (e) => {
     if (verschluckt && e.buttons === 0 && e.target !== leinwand) verschluckt = false;
@@ -144,6 +124,21 @@ function zeigerAnlegen({ bruecke, feld, finger, ausfuehren }) {
     leinwand.addEventListener(art, (e) => e.preventDefault());
 
   return {
+    // The long press's sign where the program's view says a finger waits;
+    // it and the timer go once it no longer waits.
+    zeigen(ansicht) {
+      if (!ansicht.langdruck) {
+        if (kontakt) clearTimeout(kontakt.uhr);
+        zeichen.hidden = true;
+        return;
+      }
+      if (!zeichen.hidden) return;
+      const [x, y] = feld.cssOrt(...ansicht.langdruck);
+      zeichen.style.left = x + 'px';
+      zeichen.style.top = y + 'px';
+      // Its growth starts anew with each showing: a hidden element has none.
+      zeichen.hidden = false;
+    },
     // The press under way closed a menu (menueleiste.js): it and the rest of
     // it are not the field's.
     verschlucken() {
