@@ -33,10 +33,43 @@ TAuftrag DruckAngekommen(TZustand& z, TZeichenFlaeche& Form, TMouseButton Button
 
 } // namespace
 
+namespace {
+
+// The nearest placed entry closer than Reichweite to (X, Y), the first in
+// slot order of equals; 0 for none. In 64 bits: positions come from
+// outside, and entries may lie far off.
+std::int32_t InReichweite(const TZustand& z, std::int32_t X, std::int32_t Y,
+                          std::int32_t Reichweite) {
+    if (Reichweite <= 0 || !z.Bilder.Angelegt()) return 0;
+    std::int32_t naechster = 0;
+    std::int64_t best = std::int64_t{Reichweite} * Reichweite;
+    for (std::int32_t k = 1; k <= MaxZeiger; ++k) {
+        if (!IstGesetzt(z.Bilder[k])) continue;
+        const std::int64_t dx = std::int64_t{z.Bilder[k].Ort.X} - X;
+        const std::int64_t dy = std::int64_t{z.Bilder[k].Ort.Y} - Y;
+        if (dx * dx + dy * dy < best) {
+            best = dx * dx + dy * dy;
+            naechster = k;
+        }
+    }
+    return naechster;
+}
+
+// Where the contact acts when the finger is at p.
+TOrt Wirkort(const TKontakt& k, TOrt p) {
+    return {p.X + k.VersatzX, p.Y + k.VersatzY, true};
+}
+
+} // namespace
+
 TAuftrag FingerRunter(TZustand& z, TZeichenFlaeche&, std::int32_t Id, std::int32_t X,
-                      std::int32_t Y, std::int32_t Schwelle) {
+                      std::int32_t Y, std::int32_t Schwelle, std::int32_t Reichweite) {
     if (z.Kontakt.Art != kaKeiner) return {};
     z.Kontakt = {kaWartet, Id, {X, Y, true}, {X, Y, true}, std::max(Schwelle, 1)};
+    if (const std::int32_t k = InReichweite(z, X, Y, Reichweite); k != 0) {
+        z.Kontakt.VersatzX = z.Bilder[k].Ort.X - X;
+        z.Kontakt.VersatzY = z.Bilder[k].Ort.Y - Y;
+    }
     return {};
 }
 
@@ -51,9 +84,12 @@ TAuftrag FingerBewegung(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id, std
         const std::int64_t dx = std::int64_t{X} - k.Start.X, dy = std::int64_t{Y} - k.Start.Y;
         if (dx * dx + dy * dy < std::int64_t{k.Schwelle} * k.Schwelle) return a;
         k.Art = kaZieht;
-        a += DruckAngekommen(z, Form, mbLeft, k.Start);
+        a += DruckAngekommen(z, Form, mbLeft, Wirkort(k, k.Start));
     }
-    if (k.Art == kaZieht) a += Bewegung(z, Form, X, Y);
+    if (k.Art == kaZieht) {
+        const TOrt p = Wirkort(k, k.Letzter);
+        a += Bewegung(z, Form, p.X, p.Y);
+    }
     return a;
 }
 
@@ -64,10 +100,12 @@ TAuftrag FingerHoch(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id, std::in
     if (k.Art == kaKeiner || k.Id != Id) return a;
     z.Kontakt = {};
     if (k.Art == kaWartet) {
-        a += DruckAngekommen(z, Form, mbLeft, k.Start);
-        a += FormMouseUp(z, Form, mbLeft, k.Start.X, k.Start.Y);
+        const TOrt p = Wirkort(k, k.Start);
+        a += DruckAngekommen(z, Form, mbLeft, p);
+        a += FormMouseUp(z, Form, mbLeft, p.X, p.Y);
     } else if (k.Art == kaZieht) {
-        a += FormMouseUp(z, Form, mbLeft, X, Y);
+        const TOrt p = Wirkort(k, {X, Y, true});
+        a += FormMouseUp(z, Form, mbLeft, p.X, p.Y);
     }
     return a;
 }
@@ -77,7 +115,8 @@ TAuftrag FingerAbbruch(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id) {
     if (k.Art == kaKeiner || k.Id != Id) return {};
     z.Kontakt = {};
     if (k.Art != kaZieht) return {};
-    return FormMouseUp(z, Form, mbLeft, k.Letzter.X, k.Letzter.Y);
+    const TOrt p = Wirkort(k, k.Letzter);
+    return FormMouseUp(z, Form, mbLeft, p.X, p.Y);
 }
 
 TAuftrag FingerLang(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id) {
@@ -85,8 +124,9 @@ TAuftrag FingerLang(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id) {
     TAuftrag a;
     if (k.Art != kaWartet || k.Id != Id) return a;
     k.Art = kaGehalten;
-    a += DruckAngekommen(z, Form, mbRight, k.Start);
-    a += FormMouseUp(z, Form, mbRight, k.Start.X, k.Start.Y);
+    const TOrt p = Wirkort(k, k.Start);
+    a += DruckAngekommen(z, Form, mbRight, p);
+    a += FormMouseUp(z, Form, mbRight, p.X, p.Y);
     return a;
 }
 
@@ -96,7 +136,7 @@ bool FingerIstKontakt(const TZustand& z, std::int32_t Id) {
 
 std::optional<TOrt> LangdruckZeichen(const TZustand& z) {
     if (z.Kontakt.Art != kaWartet) return std::nullopt;
-    return z.Kontakt.Start;
+    return Wirkort(z.Kontakt, z.Kontakt.Start);
 }
 
 std::optional<TTaste> TasteAus(std::string_view name, bool Umschalt) {

@@ -36,10 +36,16 @@ inline constexpr std::int32_t LangDruckMs = 500;
 // The distance that makes a drag, in the front end's logical pixels (CSS
 // pixels on the page): it passes it in canvas pixels.
 inline constexpr std::int32_t ZiehSchwelle = 10;
+// A finger is wider than the mouse's hit: it takes the nearest placed entry
+// within this many logical pixels of where it touched (of equals, the first
+// in slot order, as the mouse's hit test finds them), as if it had touched
+// that entry's own place; a drag keeps the offset between finger and entry.
+// The front end passes it in canvas pixels; a pen has none.
+inline constexpr std::int32_t FingerReichweite = 20;
 
 // A contact touches the field; nothing happens yet.
 TAuftrag FingerRunter(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id, std::int32_t X,
-                      std::int32_t Y, std::int32_t Schwelle);
+                      std::int32_t Y, std::int32_t Schwelle, std::int32_t Reichweite = 0);
 // The contact moved: from the threshold on, a left press where it touched
 // and a drag.
 TAuftrag FingerBewegung(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id, std::int32_t X,
@@ -56,7 +62,8 @@ TAuftrag FingerAbbruch(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id);
 TAuftrag FingerLang(TZustand& z, TZeichenFlaeche& Form, std::int32_t Id);
 // Whether contact Id is the one the field follows.
 bool FingerIstKontakt(const TZustand& z, std::int32_t Id);
-// Where the long press's sign shows: while a contact waits; none else.
+// Where the long press's sign shows while a contact waits (over the entry
+// it took, or where it touched); none else.
 std::optional<TOrt> LangdruckZeichen(const TZustand& z);
 
 // The keys of the field, the same on every front end.

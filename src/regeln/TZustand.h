@@ -50,6 +50,9 @@ struct TKontakt {
     TOrt Start;                // where it touched
     TOrt Letzter;              // where it was last
     std::int32_t Schwelle = 0; // how far it moves, in canvas pixels, to drag
+    // From where it touched to the entry it took within its reach (none:
+    // 0, 0): it acts there, and a drag keeps the offset.
+    std::int32_t VersatzX = 0, VersatzY = 0;
     friend bool operator==(const TKontakt&, const TKontakt&) = default;
 };
 

@@ -46,7 +46,7 @@ template <> std::optional<TEreignis> Aus<TMausHoch>(const std::array<std::int32_
     return TMausHoch{Knopf(z[0]), z[1], z[2]};
 }
 template <> std::optional<TEreignis> Aus<TFingerRunter>(const std::array<std::int32_t, 8>& z) {
-    return TFingerRunter{z[0], z[1], z[2]};
+    return TFingerRunter{z[0], z[1], z[2], z[3] != 0};
 }
 template <> std::optional<TEreignis> Aus<TFingerBewegung>(const std::array<std::int32_t, 8>& z) {
     return TFingerBewegung{z[0], z[1], z[2]};
@@ -110,7 +110,9 @@ struct TZahlen {
     std::vector<std::int32_t> operator()(const TMausHoch& e) const {
         return {Nummer(e.Knopf), e.X, e.Y};
     }
-    std::vector<std::int32_t> operator()(const TFingerRunter& e) const { return {e.Id, e.X, e.Y}; }
+    std::vector<std::int32_t> operator()(const TFingerRunter& e) const {
+        return {e.Id, e.X, e.Y, e.Stift ? 1 : 0};
+    }
     std::vector<std::int32_t> operator()(const TFingerBewegung& e) const {
         return {e.Id, e.X, e.Y};
     }

@@ -28,6 +28,7 @@ namespace ereignis_felder {
 inline constexpr std::array<std::string_view, 2> Ort{"x", "y"};
 inline constexpr std::array<std::string_view, 3> KnopfOrt{"knopf", "x", "y"};
 inline constexpr std::array<std::string_view, 3> IdOrt{"id", "x", "y"};
+inline constexpr std::array<std::string_view, 4> IdOrtStift{"id", "x", "y", "stift"};
 inline constexpr std::array<std::string_view, 1> Id{"id"};
 inline constexpr std::array<std::string_view, 2> Taste{"taste", "umschalt"};
 inline constexpr std::array<std::string_view, 1> Befehl{"befehl"};
@@ -45,7 +46,7 @@ inline constexpr std::array<TEreignisArt, 17> EreignisArten{{
     {"bewegung", ereignis_felder::Ort},
     {"runter", ereignis_felder::KnopfOrt},
     {"hoch", ereignis_felder::KnopfOrt},
-    {"fingerRunter", ereignis_felder::IdOrt},
+    {"fingerRunter", ereignis_felder::IdOrtStift},
     {"fingerBewegung", ereignis_felder::IdOrt},
     {"fingerHoch", ereignis_felder::IdOrt},
     {"fingerAbbruch", ereignis_felder::Id},

@@ -29,9 +29,11 @@ struct TMausHoch {
     friend bool operator==(const TMausHoch&, const TMausHoch&) = default;
 };
 
-// A finger (a touch point) on the field, told apart by Id.
+// A finger (a touch point) on the field, told apart by Id; a pen that the
+// front end reports as one (Stift) has no finger's reach.
 struct TFingerRunter {
     std::int32_t Id = 0, X = 0, Y = 0;
+    bool Stift = false;
     friend bool operator==(const TFingerRunter&, const TFingerRunter&) = default;
 };
 struct TFingerBewegung {

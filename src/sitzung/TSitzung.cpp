@@ -62,10 +62,13 @@ TAuftrag TSitzung::Regel(const TMausHoch& e) {
 
 TAuftrag TSitzung::Regel(const TFingerRunter& e) {
     tastatur_ = false;
-    // The drag's distance is in logical pixels: a finger is as wide on
-    // every screen.
-    const auto schwelle = static_cast<std::int32_t>(std::lround(ZiehSchwelle * verhaeltnis_));
-    return FingerRunter(z_, flaeche_, e.Id, Ort(e.X), Ort(e.Y), schwelle);
+    // The drag's distance and the reach are in logical pixels: a finger is
+    // as wide on every screen.
+    const auto logisch = [this](std::int32_t v) {
+        return static_cast<std::int32_t>(std::lround(v * verhaeltnis_));
+    };
+    return FingerRunter(z_, flaeche_, e.Id, Ort(e.X), Ort(e.Y), logisch(ZiehSchwelle),
+                        e.Stift ? 0 : logisch(FingerReichweite));
 }
 
 TAuftrag TSitzung::Regel(const TFingerBewegung& e) {

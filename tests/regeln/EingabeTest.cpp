@@ -131,12 +131,14 @@ TEST_F(EingabeTest, APressWhereTheLastMovementWasAddsNone) {
 
 // Fingers, written as "r1:300,200" (contact 1 down there), "b1:x,y"
 // (moved), "h1:x,y" (up there), "a1" (taken back), "l1" (held long),
-// separated by ' '; the threshold is 10 canvas pixels.
+// separated by ' '; the threshold is 10 canvas pixels, the reach none or
+// 20.
 struct Fingerfall {
     const char* name;
     const char* vorher; // the table before, placed by mouse clicks
     const char* folge;
     const char* tabelle;
+    std::int32_t reichweite = 0;
 };
 
 const Fingerfall Fingerfaelle[] = {
@@ -181,7 +183,7 @@ TEST_P(FingerTest, TheFingersActAsTheMouseWould) {
         const std::int32_t y = komma != std::string::npos ? std::stoi(e.substr(komma + 1)) : 0;
         switch (e[0]) {
         case 'r':
-            FingerRunter(z, form, id, x, y, 10);
+            FingerRunter(z, form, id, x, y, 10, f.reichweite);
             break;
         case 'b':
             FingerBewegung(z, form, id, x, y);
@@ -209,6 +211,36 @@ TEST_P(FingerTest, TheFingersActAsTheMouseWould) {
 
 INSTANTIATE_TEST_SUITE_P(Eingabe, FingerTest, ::testing::ValuesIn(Fingerfaelle),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// A finger within its reach of a placed entry takes it as if it had touched
+// the entry's place.
+const Fingerfall Reichweitefaelle[] = {
+    {"ATapNearAnEntryPicksItUpAndDropsItWhereItIs", "Q300,200", "r1:314,200 h1:314,200", "Q300,200",
+     20},
+    {"ADragNearAnEntryMovesItKeepingTheOffset", "Q300,200", "r1:309,200 b1:329,200 h1:339,210",
+     "Q330,210", 20},
+    {"ALongPressNearAnEntryDeletesIt", "Q300,200 Z400,200", "r1:400,214 l1 h1:400,214", "Q300,200",
+     20},
+    {"TheNearestOfTwoIsTaken", "Q300,200 Q330,200", "r1:318,200 b1:338,200 h1:348,210",
+     "Q300,200 Q360,210", 20},
+    {"OfEqualsTheFirstInSlotOrder", "Q300,200 Q320,200", "r1:310,200 b1:330,200 h1:330,200",
+     "Q320,200 Q320,200", 20},
+    {"BeyondTheReachATapPlacesASource", "Q300,200", "r1:320,200 h1:320,200", "Q300,200 Q320,200",
+     20},
+    {"ACancelledDragNearAnEntryEndsWithTheOffset", "Q300,200",
+     "r1:310,200 b1:330,200 b1:340,210 a1", "Q330,210", 20},
+    {"WithoutAReachTheFingerMissesWhatTheMouseWould", "Q300,200", "r1:309,200 h1:309,200",
+     "Q300,200 Q309,200"},
+};
+INSTANTIATE_TEST_SUITE_P(Reichweite, FingerTest, ::testing::ValuesIn(Reichweitefaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(EingabeTest, TheLongPressSignShowsOverTheEntryInReach) {
+    Druck(z, form, mbRight, 300, 200);
+    FormMouseUp(z, form, mbRight, 300, 200);
+    FingerRunter(z, form, 1, 290, 212, 10, 20);
+    EXPECT_EQ(LangdruckZeichen(z), (TOrt{300, 200, true}));
+}
 
 // The sign shows while a contact waits, where it touched, and goes when it
 // moves far enough, is held long or ends.

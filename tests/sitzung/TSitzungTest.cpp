@@ -162,6 +162,18 @@ TEST_F(SitzungTest, AFingersDragThresholdIsInLogicalPixels) {
     EXPECT_EQ(Tabelle(), "Q330,210");
 }
 
+TEST_F(SitzungTest, AFingersReachIsInLogicalPixelsAndAPenHasNone) {
+    Klick(mbLeft, 300, 200);
+    s.Ereignis(TGroesse{800, 600, 800, 628, 2});
+    // 28 device pixels off: within 20 logical ones at ratio 2.
+    s.Ereignis(TFingerRunter{1, 328, 200});
+    s.Ereignis(TFingerHoch{1, 328, 200});
+    EXPECT_EQ(Tabelle(), "Q300,200");
+    s.Ereignis(TFingerRunter{2, 328, 200, true});
+    s.Ereignis(TFingerHoch{2, 328, 200});
+    EXPECT_EQ(Tabelle(), "Q300,200 Q328,200") << "a pen hits as the mouse does";
+}
+
 TEST_F(SitzungTest, TheLongPressSignShowsWhereAFingerWaits) {
     s.Ereignis(TFingerRunter{7, 250, 150});
     EXPECT_EQ(s.Ansicht().Langdruck, (TOrt{250, 150, true}));

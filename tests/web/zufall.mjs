@@ -406,7 +406,7 @@ export class Nutzer {
     const f = this.f;
     // The page hands the program the browser's pointer id; the reference's
     // finger is 1 (only its calls' order matters).
-    const erwartet = [['fingerRunter', 1, x, y]];
+    const erwartet = [['fingerRunter', 1, x, y, 0]];
     await f.runter(0, x, y);
     if (art === 'tippen') {
       await f.hoch(0);

@@ -147,30 +147,42 @@ private slots:
         QTest::addColumn<QString>("vorher"); // the table before
         QTest::addColumn<QString>("folge");
         QTest::addColumn<QString>("tabelle"); // the table after
-        // A move of less than ZiehSchwelle logical pixels leaves a tap where
-        // the finger touched; one of it drags the entry along.
+        // A finger within FingerReichweite of an entry takes it as if it had
+        // touched its place: a move of less than ZiehSchwelle logical pixels
+        // leaves a tap that drops it where it is; one of it drags the entry
+        // along, keeping the offset between finger and entry.
         const QString kurz = QStringLiteral("r1:151,100 b1:%1,100 h1:%1,100");
         QTest::newRow("aTapPlacesASource") << ""
                                            << "r1:150,100 z+ h1:150,100 z-"
                                            << "Q150,100";
-        QTest::newRow("aMoveShortOfTheThresholdIsATapWhereItTouched")
-            << "Q150,100" << kurz.arg(151 + ZiehSchwelle - 1) << "Q151,100";
+        QTest::newRow("aMoveShortOfTheThresholdIsATapThatLeavesTheEntry")
+            << "Q150,100" << kurz.arg(151 + ZiehSchwelle - 1) << "Q150,100";
         QTest::newRow("aMoveOfTheThresholdDrags")
             << "Q150,100" << kurz.arg(151 + ZiehSchwelle)
-            << QStringLiteral("Q%1,100").arg(151 + ZiehSchwelle);
+            << QStringLiteral("Q%1,100").arg(150 + ZiehSchwelle);
         QTest::newRow("aDragMovesAnEntry") << "Q150,100"
                                            << "r1:151,100 z+ b1:170,100 z- b1:200,130 h1:210,140"
-                                           << "Q210,140";
+                                           << "Q209,140";
+        QTest::newRow("aDragWithinReachMovesTheEntryKeepingTheOffset")
+            << "Q150,100"
+            << "r1:164,100 b1:184,100 h1:194,110"
+            << "Q180,110";
+        QTest::newRow("aTapBeyondReachPlacesASource") << "Q150,100"
+                                                      << "r1:171,100 h1:171,100"
+                                                      << "Q150,100 Q171,100";
         QTest::newRow("aLongPressPlacesATarget") << ""
                                                  << "r1:150,100 z+ w z- h1:150,100"
                                                  << "Z150,100";
         QTest::newRow("aLongPressOnAnEntryDeletesIt") << "Q150,100 Z250,150"
                                                       << "r1:151,101 w h1:151,101"
                                                       << "Z250,150";
+        QTest::newRow("aLongPressWithinReachDeletesTheEntry") << "Q150,100 Z250,150"
+                                                              << "r1:250,164 w h1:250,164"
+                                                              << "Q150,100";
         QTest::newRow("aSecondFingerMeanwhileIsIgnored")
             << "Q150,100"
             << "r1:151,100 r2:250,150 b2:290,150 h2:290,150 b1:200,100 h1:200,100"
-            << "Q200,100";
+            << "Q199,100";
         QTest::newRow("aSecondFingerLeavesTheFirstOnesLongPress")
             << ""
             << "r1:150,100 r2:250,150 h2:250,150 z+ w h1:150,100"
@@ -178,14 +190,14 @@ private slots:
         QTest::newRow("aSecondFingerHeldLongMeanwhileIsIgnored")
             << "Q150,100"
             << "r1:151,100 b1:200,100 r2:250,150 z- w h2:250,150 h1:200,100"
-            << "Q200,100";
+            << "Q199,100";
         QTest::newRow("aFingerAfterTheFirstIsFollowed")
             << ""
             << "r1:150,100 h1:150,100 r2:250,100 z+ w h2:250,100"
             << "Q150,100 Z250,100";
         QTest::newRow("aCancelledDragEndsWhereItWas") << "Q150,100"
                                                       << "r1:151,100 b1:170,100 b1:180,110 a"
-                                                      << "Q180,110";
+                                                      << "Q179,110";
         QTest::newRow("aCancelledTouchClicksNothing") << ""
                                                       << "r1:150,100 z+ a z- w"
                                                       << "";

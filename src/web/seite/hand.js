@@ -48,7 +48,10 @@ function handAnlegen({ bruecke, feld, langdruck, ausfuehren }) {
     k.uhr = setTimeout(() => {
       if (kontakt === k) ausfuehren(bruecke.ereignis('fingerLang', id));
     }, langdruck.ms);
-    ausfuehren(bruecke.ereignis('fingerRunter', id, ...feld.punkt(e)));
+    // A pen hits as the mouse does; a finger reaches further.
+    ausfuehren(
+      bruecke.ereignis('fingerRunter', id, ...feld.punkt(e), e.pointerType === 'pen' ? 1 : 0),
+    );
   }
 
   function kontaktBewegung(e) {
