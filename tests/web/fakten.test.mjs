@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page restates no fact of the program: its sources (every .js and .html
-// under src/web) are searched for every text of the front ends' description,
+// under src/web) are searched for every text of the page's data,
 // every number of 100 and more in it as a number of its own, and every
 // command and scroll action name as a quoted string; each find is reported
-// with its file and line. BESCHREIBUNG names the native program that prints
-// the description (ifeld_beschreibung).
+// with its file and line. SEITENDATEN names the native program that prints
+// the page's data (ifeld_seitendaten).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -13,21 +13,21 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const wurzel = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
-const Programm = process.env.BESCHREIBUNG;
+const Programm = process.env.SEITENDATEN;
 if (!Programm || !fs.existsSync(Programm))
-  throw new Error(`BESCHREIBUNG must name ifeld_beschreibung, not "${Programm}"`);
-const beschreibung = JSON.parse(execFileSync(Programm, { encoding: 'utf8' }));
+  throw new Error(`SEITENDATEN must name ifeld_seitendaten, not "${Programm}"`);
+const daten = JSON.parse(execFileSync(Programm, { encoding: 'utf8' }));
 
 const Wortzeichen = '[\\p{L}\\p{N}_]';
 const roh = (s) => s.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
-// What the description states, as patterns:
+// What the page's data state, as patterns:
 // - a text, not as part of a longer word, its blanks at either end left
-//   aside; a text that is also one of the description's keys ("lambda") may
+//   aside; a text that is also one of the data's keys ("lambda") may
 //   follow a dot, where the page reads that key;
 // - a number, not as part of another (a longer one, a fraction, a hex
 //   literal or colour) nor as a percentage, a share of a box and none of the
-//   description's quantities;
+//   data's quantities;
 // - a command's or scroll action's name between quotes, except as an
 //   element's class or id in markup, which are the page's own names.
 // The key table's names are the browser's own names of keys (KeyboardEvent.key),
@@ -96,7 +96,7 @@ test('the search finds each kind of fact with its line, and no part of another w
     '<div class="schieber" aria-label="Scrollleiste"></div><button>Wieder starten</button> neu = "Neustart";',
     "bereich = b.lambda; balken.setAttribute('aria-label', 'lambda');",
   ].join('\n');
-  assert.deepEqual(funde('probe.js', probe, fakten(beschreibung)), [
+  assert.deepEqual(funde('probe.js', probe, fakten(daten)), [
     'probe.js:1: text "Neu starten"',
     'probe.js:2: text "Dieses Memo-Feld löschen? Anklicken!"',
     'probe.js:2: name "\'MemoKlick\'"',
@@ -107,7 +107,7 @@ test('the search finds each kind of fact with its line, and no part of another w
   ]);
 });
 
-test('no page source restates a fact of the description', () => {
+test("no page source restates a fact of the page's data", () => {
   const web = path.join(wurzel, 'src', 'web');
   const dateien = fs
     .readdirSync(web, { recursive: true })
@@ -117,20 +117,20 @@ test('no page source restates a fact of the description', () => {
     dateien.includes('Seite.html') && dateien.some((d) => d.endsWith('.js')),
     `the page's markup and script are where the search looks: ${dateien}`,
   );
-  const liste = fakten(beschreibung);
+  const liste = fakten(daten);
   const alle = dateien.flatMap((d) =>
     funde(path.join('src', 'web', d), fs.readFileSync(path.join(web, d), 'utf8'), liste),
   );
-  assert.deepEqual(alle, [], `the page restates the description:\n${alle.join('\n')}`);
+  assert.deepEqual(alle, [], `the page restates its data:\n${alle.join('\n')}`);
 });
 
-test("the description has the menu bar's five entries, each a command or a submenu, and the 21 help lines", () => {
-  const menue = beschreibung.menue;
+test("the page's data have the menu bar's five entries, each a command or a submenu, and the 21 help lines", () => {
+  const menue = daten.menue;
   assert.equal(menue.length, 5);
   for (const e of menue)
     assert.ok(
       typeof e.text === 'string' && (Number.isInteger(e.befehl) || e.unter?.length > 0),
       JSON.stringify(e),
     );
-  assert.equal(beschreibung.texte.hilfe.length, 21);
+  assert.equal(daten.texte.hilfe.length, 21);
 });

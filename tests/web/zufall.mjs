@@ -134,9 +134,9 @@ async function zustand(page) {
 // One user on one page: plays events, keeps the reference's calls and the
 // page's own.
 export class Nutzer {
-  constructor(s, beschreibung, nachspielen) {
+  constructor(s, daten, nachspielen) {
     this.s = s;
-    this.b = beschreibung;
+    this.b = daten;
     this.n = nachspielen;
     this.gedrueckt = new Set(); // mouse buttons held
     this.zeiger = null; // the mouse in device pixels of the field; null: elsewhere
@@ -145,7 +145,7 @@ export class Nutzer {
     this.seite = []; // the page's own calls, as written
   }
 
-  static async anlegen(browser, beschreibung, nachspielen, { fehler } = {}) {
+  static async anlegen(browser, daten, nachspielen, { fehler } = {}) {
     const vorbereiten = [
       () => {
         window.ifeldMitschrift = [];
@@ -153,7 +153,7 @@ export class Nutzer {
     ];
     if (fehler) vorbereiten.push(fehler);
     const s = await h.seiteOeffnen(browser, { uhr: 'test', vorbereiten });
-    const u = new Nutzer(s, beschreibung, nachspielen);
+    const u = new Nutzer(s, daten, nachspielen);
     if (Chromium) u.cdp = await s.page.createCDPSession();
     await u.nachsehen([]);
     return u;
@@ -581,12 +581,12 @@ export function ereignisZiehen(r, u, orte) {
 // were played and skipped by kind, and the page's calls.
 export async function lauf(
   browser,
-  beschreibung,
+  daten,
   programm,
   { anzahl, ereignis, pruefAlle = 250, fehler } = {},
 ) {
   const n = nachspielenStarten(programm);
-  const u = await Nutzer.anlegen(browser, beschreibung, n, { fehler });
+  const u = await Nutzer.anlegen(browser, daten, n, { fehler });
   const ereignisse = [],
     uebersprungen = {};
   let gespielt = 0,

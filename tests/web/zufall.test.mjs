@@ -8,7 +8,7 @@
 // prints the seed and the shrunk sequence. And the harness itself: a
 // dropped movement planted in the page is found and shrunk to a few events.
 //
-// BESCHREIBUNG names the native description printer, NACHSPIELEN the native
+// SEITENDATEN names the native printer of the page's data, NACHSPIELEN the native
 // replay; tests/web/CMakeLists.txt sets both, and the two counts for each
 // browser.
 import { test, before, after } from 'node:test';
@@ -17,7 +17,7 @@ import { execFileSync } from 'node:child_process';
 import * as h from './hilfen.mjs';
 import * as z from './zufall.mjs';
 
-const Beschreibung = JSON.parse(execFileSync(process.env.BESCHREIBUNG, { encoding: 'utf8' }));
+const Daten = JSON.parse(execFileSync(process.env.SEITENDATEN, { encoding: 'utf8' }));
 const Nachspielen = process.env.NACHSPIELEN;
 const Lang = Boolean(process.env.IFELD_LANG) && process.env.IFELD_LANG !== '0';
 const Anzahl = Number(
@@ -38,12 +38,12 @@ after(async () => {
 
 // The events a user draws from a seed, on a page of its own.
 const ziehen = (saat, anzahl, optionen = {}) =>
-  z.lauf(browser, Beschreibung, Nachspielen, { anzahl, ereignis: z.gezogen(saat), ...optionen });
+  z.lauf(browser, Daten, Nachspielen, { anzahl, ereignis: z.gezogen(saat), ...optionen });
 
 // Whether the events fail when played again on a fresh page.
 const scheitert = (optionen) => async (ereignisse) =>
   (
-    await z.lauf(browser, Beschreibung, Nachspielen, {
+    await z.lauf(browser, Daten, Nachspielen, {
       anzahl: ereignisse.length,
       ereignis: (u, i) => ereignisse[i],
       pruefAlle: Infinity,

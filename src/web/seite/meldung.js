@@ -3,7 +3,7 @@
 // Return and Escape close it too. The clock goes on meanwhile.
 
 // texte holds the title, the message and the button's caption
-// (beschreibung.texte); fokusZurueck gives the focus back to the field once
+// (daten.texte); fokusZurueck gives the focus back to the field once
 // it closes.
 function meldungAnlegen({ texte, fokusZurueck }) {
   const dialog = document.getElementById('meldung');

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu bar, built from the description's menu tree: a click opens a
+// The menu bar, built from the menu tree of the page's data: a click opens a
 // menu, the arrow keys move, Return and Space choose, Escape closes; F10 or
 // Alt reach it from the keyboard and leave it again.
 
-// menue is the tree (beschreibung.menue), name the bar's accessible name;
+// menue is the tree (daten.menue), name the bar's accessible name;
 // befehlGeben runs a command by its number; verschlucken is told of a press
 // elsewhere that only closed a menu; fokusZurueck gives the focus back to
 // the field.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints the front ends' description as the page receives it (one line of
+// Prints the page's data as the page receives them (one line of
 // JSON), for the tests that hold the page's sources against it.
 
 #include "web/Seitendaten.h"
