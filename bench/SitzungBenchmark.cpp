@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the session adds to a way in: a mouse movement over the fullest
+// scene (50 sources, 50 targets on 1920 x 1080), as the rule alone, as the
+// session's event, and as the event with the view the front end shows after
+// it (the texts for a screen reader among it); and the view alone.
+
+#include "regeln/Eingabe.h"
+#include "sitzung/TSitzung.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+
+namespace {
+
+using namespace ifeld;
+
+constexpr std::int32_t Breite = 1920, Hoehe = 1080;
+
+// A session with 50 sources and 50 targets placed by the mouse.
+TSitzung Voll() {
+    TSitzung s;
+    s.Ereignis(TGroesse{Breite, Hoehe, Breite + 16, Hoehe + 39, 1});
+    s.Ereignis(TAktivierung{});
+    std::mt19937 zufall(20261217u);
+    std::uniform_int_distribution<std::int32_t> x(0, Breite - 1), y(0, Hoehe - 1);
+    for (int i = 0; i < MaxZeiger; ++i) {
+        const TMouseButton k = i < MaxZeiger / 2 ? mbLeft : mbRight;
+        const std::int32_t px = x(zufall), py = y(zufall);
+        s.Ereignis(TMausRunter{k, px, py});
+        s.Ereignis(TMausHoch{k, px, py});
+    }
+    s.Ereignis(TTick{});
+    return s;
+}
+
+// Movements across the field, away from the entries' crosshairs or not.
+TMausBewegung Bewegung(std::int64_t i) {
+    return {static_cast<std::int32_t>(i * 37 % Breite), static_cast<std::int32_t>(i * 23 % Hoehe)};
+}
+
+void RegelAllein(benchmark::State& state) {
+    const TSitzung s = Voll();
+    TZustand z = s.Zustand();
+    TBildFlaeche f(Breite, Hoehe, 16, 39);
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        const TMausBewegung b = Bewegung(++i);
+        benchmark::DoNotOptimize(Bewegung(z, f, b.X, b.Y));
+    }
+}
+BENCHMARK(RegelAllein);
+
+void Ereignis(benchmark::State& state) {
+    TSitzung s = Voll();
+    std::int64_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.Ereignis(Bewegung(++i)));
+}
+BENCHMARK(Ereignis);
+
+void EreignisMitAnsicht(benchmark::State& state) {
+    TSitzung s = Voll();
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(s.Ereignis(Bewegung(++i)));
+        benchmark::DoNotOptimize(s.Ansicht());
+    }
+}
+BENCHMARK(EreignisMitAnsicht);
+
+void AnsichtAllein(benchmark::State& state) {
+    const TSitzung s = Voll();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.Ansicht());
+}
+BENCHMARK(AnsichtAllein);
+
+} // namespace
+
+BENCHMARK_MAIN();
