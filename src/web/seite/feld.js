@@ -24,15 +24,23 @@ function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
   let beobachtet = null; // the field's last size in device pixels, [breite, hoehe]
   let beendet = false; // the program has ended: it learns no size
 
+  const menu = document.getElementById('menu');
+  // Whole device pixels, so that the canvas starts on one.
+  const geraetegenau = (v) => Math.round(v * dpr) / dpr + 'px';
   function menueHoeheSetzen() {
     dpr = window.devicePixelRatio || 1;
-    // Whole device pixels, so that the canvas starts on one.
-    document.documentElement.style.setProperty(
-      '--menuehoehe',
-      Math.round(MenueHoehe * dpr) / dpr + 'px',
-    );
+    document.documentElement.style.setProperty('--menuehoehe', geraetegenau(MenueHoehe));
+    feldObenSetzen();
     dprBeobachten();
   }
+  // The field starts below the menu bar, one row high or more.
+  function feldObenSetzen() {
+    document.documentElement.style.setProperty(
+      '--feldoben',
+      geraetegenau(menu.getBoundingClientRect().height),
+    );
+  }
+  new ResizeObserver(feldObenSetzen).observe(menu);
 
   let dprAbfrage = null;
   function dprBeobachten() {
@@ -41,12 +49,16 @@ function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
     dprAbfrage.addEventListener('change', menueHoeheSetzen);
   }
 
+  // Where they stand; on a screen too small for them (a phone), no further
+  // than the field's edges.
   steuerelemente.forEach(([element, [l, t, b, h]]) =>
     Object.assign(element.style, {
       left: l + 'px',
       top: t + 'px',
       width: b + 'px',
       height: h + 'px',
+      maxWidth: `calc(100% - ${l}px)`,
+      maxHeight: `calc(100% - ${t}px)`,
     }),
   );
 

@@ -88,6 +88,10 @@ function menueleisteAnlegen({ menue, name, befehlGeben, verschlucken, fokusZurue
     const m = oben[i];
     offen = i;
     m.liste.hidden = false;
+    // Under its entry, moved left as far as it would leave a narrow screen.
+    m.liste.style.left = '0px';
+    const ueber = m.liste.getBoundingClientRect().right - document.documentElement.clientWidth;
+    if (ueber > 0) m.liste.style.left = -ueber + 'px';
     m.knopf.setAttribute('aria-expanded', 'true');
     if (welches === null) m.knopf.focus({ preventScroll: true });
     else m.eintraege.at(welches).focus({ preventScroll: true });
