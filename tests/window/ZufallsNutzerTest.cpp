@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A random user: a seeded stream of real input on the window (the three
-// buttons on the field, far outside it and during drags; menu commands;
+// buttons on the field, far outside it and during drags; the keys, to the
+// field and to whatever has the focus; fingers on a touch screen: taps,
+// drags, a second finger, cancelled touches, long presses; menu commands;
 // scroll-bar actions and clicks; memo clicks; the full-table message
 // answered), interleaved with timer ticks. After every event the table and
 // the interaction state are checked against invariants and against the
-// rules themselves, run beside the window on the events its field received. A failure prints the
-// seed and the shortest event sequence found that still fails.
+// rules themselves, run beside the window on the events its field received.
+// A failure prints the seed and the shortest event sequence found that
+// still fails.
+//
+// The long press comes from the window's own clock, which is set far off
+// like the tick's and made to run out only when the user holds a finger
+// long: a run replays the same way every time.
 //
 // IFELD_ZUFALL_SEED (default 1) and IFELD_ZUFALL_EREIGNISSE (default 200000)
 // choose the run; IFELD_ZUFALL_SCHRUMPFEN_S bounds the shrinking (default 300).
@@ -13,21 +20,29 @@
 #include "FensterHilfen.h"
 #include "picture/TBildFlaeche.h"
 #include "regeln/Eingabe.h"
+#include "sitzung/Ereignisse.h"
 #include "window/TFeld.h"
 #include "window/TFrmIntFeld.h"
 
 #include <QElapsedTimer>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointingDevice>
 #include <QScrollBar>
 #include <QTimer>
+#include <QTouchEvent>
 #include <QtTest>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <random>
 #include <vector>
@@ -48,16 +63,30 @@ enum class EArt : std::uint8_t {
     Menue,
     Scrollen,
     ScrollKlick,
-    MemoKlick
+    MemoKlick,
+    Taste,
+    FingerRunter,
+    FingerBewegen,
+    FingerHoch,
+    FingerAbbruch, // every finger down taken back
+    FingerLang     // the finger the field follows held until its long press is due
 };
+constexpr std::size_t ArtenAnzahl = static_cast<std::size_t>(EArt::FingerLang) + 1;
 
 struct Ereignis {
     EArt art = EArt::Tick;
     Qt::MouseButton knopf = Qt::NoButton;
     // Field pixels; pixels of the scroll bar or the memo's viewport for clicks on them.
     std::int32_t x = 0, y = 0;
-    // Menu index, slider action, or where a press on the scroll bar is dragged to.
+    // Menu index, slider action, where a press on the scroll bar is dragged
+    // to, or the Qt key.
     std::int32_t wert = 0;
+    // A key with Shift; a key that first brings the focus to the field by
+    // Tab.
+    bool umschalt = false;
+    bool zumFeld = false;
+    // The finger, by its id: each new finger has one of its own.
+    std::int32_t finger = 0;
     // Should the press open the full-table message: ticks while it is open, and
     // whether Esc rather than Enter closes it.
     std::int32_t boxTicks = 0;
@@ -80,8 +109,41 @@ const std::array<MenuBefehl, 6> Befehle{{
     {"Info", bfInfo},
 }};
 
+// The field's keys by their names on the page, as the window hands them to
+// the session.
+struct FeldTaste {
+    Qt::Key taste;
+    const char* name;
+};
+constexpr std::array<FeldTaste, 11> FeldTasten{{
+    {Qt::Key_Left, "ArrowLeft"},
+    {Qt::Key_Right, "ArrowRight"},
+    {Qt::Key_Up, "ArrowUp"},
+    {Qt::Key_Down, "ArrowDown"},
+    {Qt::Key_PageDown, "PageDown"},
+    {Qt::Key_PageUp, "PageUp"},
+    {Qt::Key_Return, "Enter"},
+    {Qt::Key_Enter, "Enter"},
+    {Qt::Key_Space, " "},
+    {Qt::Key_Menu, "ContextMenu"},
+    {Qt::Key_Delete, "Delete"},
+}};
+const char* FeldTastenName(int taste) {
+    for (const FeldTaste& t : FeldTasten)
+        if (t.taste == taste) return t.name;
+    return nullptr;
+}
+
 char KnopfZeichen(Qt::MouseButton b) {
     return b == Qt::LeftButton ? 'l' : b == Qt::RightButton ? 'r' : 'm';
+}
+
+QString MeldungsText(const Ereignis& e) {
+    if (e.boxTicks == 0 && !e.boxEsc && !e.boxNachdruck) return {};
+    return QStringLiteral("   [should the message open: %1 ticks, then %2%3]")
+        .arg(e.boxTicks)
+        .arg(e.boxEsc ? "Esc" : "Enter")
+        .arg(e.boxNachdruck ? ", and another press as it closes" : "");
 }
 
 // One line per event; the field events in the notation of MausTest.
@@ -90,15 +152,8 @@ QString Text(const Ereignis& e) {
     switch (e.art) {
     case EArt::Bewegen:
         return QStringLiteral("m %1 %2").arg(e.x).arg(e.y);
-    case EArt::Druecken: {
-        QString s = QStringLiteral("p%1 %2 %3").arg(k).arg(e.x).arg(e.y);
-        if (e.boxTicks > 0 || e.boxEsc || e.boxNachdruck)
-            s += QStringLiteral("   [should the message open: %1 ticks, then %2%3]")
-                     .arg(e.boxTicks)
-                     .arg(e.boxEsc ? "Esc" : "Enter")
-                     .arg(e.boxNachdruck ? ", and another press as it closes" : "");
-        return s;
-    }
+    case EArt::Druecken:
+        return QStringLiteral("p%1 %2 %3").arg(k).arg(e.x).arg(e.y) + MeldungsText(e);
     case EArt::Loslassen:
         return QStringLiteral("r%1 %2 %3").arg(k).arg(e.x).arg(e.y);
     case EArt::Tick:
@@ -115,13 +170,34 @@ QString Text(const Ereignis& e) {
             .arg(e.wert);
     case EArt::MemoKlick:
         return QStringLiteral("memo click %1 at %2,%3").arg(k).arg(e.x).arg(e.y);
+    case EArt::Taste:
+        return QStringLiteral("key %1%2")
+                   .arg(
+                       QKeySequence(QKeyCombination(e.umschalt ? Qt::ShiftModifier : Qt::NoModifier,
+                                                    static_cast<Qt::Key>(e.wert)))
+                           .toString(QKeySequence::PortableText))
+                   .arg(e.zumFeld ? " (Tab to the field first, should it lack the focus)" : "") +
+               MeldungsText(e);
+    case EArt::FingerRunter:
+        return QStringLiteral("finger %1 down at %2,%3").arg(e.finger).arg(e.x).arg(e.y);
+    case EArt::FingerBewegen:
+        return QStringLiteral("finger %1 to %2,%3").arg(e.finger).arg(e.x).arg(e.y) +
+               MeldungsText(e);
+    case EArt::FingerHoch:
+        return QStringLiteral("finger %1 up at %2,%3").arg(e.finger).arg(e.x).arg(e.y) +
+               MeldungsText(e);
+    case EArt::FingerAbbruch:
+        return QStringLiteral("touch cancelled");
+    case EArt::FingerLang:
+        return QStringLiteral("finger held long") + MeldungsText(e);
     }
     return QStringLiteral("?");
 }
 
 // What the session says the window holds: a copy of the freshly
-// initialised window's session, fed with the mouse events the field actually
-// received and with the commands, scroll actions, memo clicks and ticks.
+// initialised window's session, fed with the mouse events, keys and touch
+// points the field actually received, the long presses the window's clock
+// called, Escape, and the commands, scroll actions, memo clicks and ticks.
 struct Orakel {
     TSitzung s;
     int boxen = 0; // full-table messages the session calls for
@@ -133,9 +209,6 @@ struct Orakel {
     }
     static TMouseButton Knopf(Qt::MouseButton b) {
         return b == Qt::LeftButton ? mbLeft : b == Qt::RightButton ? mbRight : mbMiddle;
-    }
-    Qt::CursorShape Cursor() const {
-        return s.Ansicht().Cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor;
     }
     void Bewegt(std::int32_t x, std::int32_t y) { Ereignis(TMausBewegung{x, y}); }
     void Gedrueckt(Qt::MouseButton b, std::int32_t x, std::int32_t y) {
@@ -150,6 +223,21 @@ struct Orakel {
     }
 };
 
+// Where the window's clocks are set: never due while a run lasts.
+constexpr int Fern = 24 * 3600 * 1000;
+
+QString OrtText(const TOrt& o) {
+    return o.Bekannt ? QStringLiteral("%1,%2").arg(o.X).arg(o.Y) : QStringLiteral("none");
+}
+QString KontaktText(const TKontakt& k) {
+    return QStringLiteral("kind %1 id %2 from %3 last at %4 threshold %5")
+        .arg(int(k.Art))
+        .arg(k.Id)
+        .arg(OrtText(k.Start))
+        .arg(OrtText(k.Letzter))
+        .arg(k.Schwelle);
+}
+
 std::int64_t Umgebung(const char* name, std::int64_t vorgabe) {
     const char* s = std::getenv(name);
     return s && *s ? std::strtoll(s, nullptr, 10) : vorgabe;
@@ -161,6 +249,14 @@ public:
     std::unique_ptr<TFrmIntFeld> form;
     std::unique_ptr<Orakel> m;
     Qt::MouseButtons gehalten;
+    // The fingers down on the touch screen, by id, where they are on the
+    // field (logical pixels); ids grow, so this is their order of touching.
+    std::map<std::int32_t, QPoint> finger;
+    int feldTasten = 0;  // keys the field received
+    int langdruecke = 0; // long presses the window's clock called
+
+    // Whether the window's clock runs for a finger's long press.
+    bool LangdruckLaeuft() const { return langUhr_ && langUhr_->isActive(); }
 
     Lauf() {
         antwort_.setInterval(1);
@@ -177,12 +273,30 @@ public:
         form = std::make_unique<TFrmIntFeld>();
         form->setGeometry(0, 0, 800, 600);
         form->show();
+        form->activateWindow();
+        // Active, with the keyboard's focus on the field, as at the start.
         if (!QTest::qWaitForWindowExposed(form.get()) ||
-            !QTest::qWaitFor([this] { return form->Zustand().Initialisiert; }, 3000))
+            !QTest::qWaitFor([this] { return form->Zustand().Initialisiert; }, 3000) ||
+            !QTest::qWaitForWindowActive(form.get()) ||
+            !QTest::qWaitFor([this] { return QApplication::focusWidget() == FeldVon(*form); },
+                             3000))
             return false;
-        TimerVon(*form)->setInterval(24 * 3600 * 1000);
-        FeldVon(*form)->installEventFilter(this);
+        TimerVon(*form)->setInterval(Fern);
+        // The long press's clock: the window's other timer, due LangDruckMs
+        // after it starts.
+        langUhr_ = nullptr;
+        for (QTimer* t : form->findChildren<QTimer*>())
+            if (t != TimerVon(*form) && t->isSingleShot() && t->interval() == LangDruckMs) {
+                if (langUhr_) return false;
+                langUhr_ = t;
+            }
+        if (!langUhr_) return false;
+        langUhr_->setInterval(Fern);
+        geraet_.reset(QTest::createTouchDevice());
         m = std::make_unique<Orakel>(*form);
+        FeldVon(*form)->installEventFilter(this);
+        langUhr_->installEventFilter(this);
+        form->installEventFilter(this);
         return FeldVon(*form)->devicePixelRatioF() == 1.0;
     }
 
@@ -289,18 +403,120 @@ public:
             MemoLosgelassen(e.knopf, p);
             break;
         }
+        case EArt::Taste:
+            // As a keyboard user would: Tab until the field has the focus,
+            // where the scroll bar and the memo may hold it.
+            if (e.zumFeld)
+                for (int i = 0; i < 3 && QApplication::focusWidget() != feld; ++i)
+                    if (QString f = TasteSenden(Qt::Key_Tab, false); !f.isEmpty()) return f;
+            if (QString f = TasteSenden(e.wert, e.umschalt); !f.isEmpty()) return f;
+            break;
+        case EArt::FingerRunter:
+            // A finger lands on the field itself: on a control it would be
+            // the control's.
+            if (finger.contains(e.finger) || !feld->rect().contains(p) || feld->childAt(p))
+                return {};
+            finger[e.finger] = p;
+            if (QString f = Beruehren(e.finger, QEventPoint::State::Pressed); !f.isEmpty())
+                return f;
+            break;
+        case EArt::FingerBewegen:
+        case EArt::FingerHoch: {
+            if (!finger.contains(e.finger)) return {};
+            const bool hoch = e.art == EArt::FingerHoch;
+            finger[e.finger] = p;
+            const QString f = Beruehren(e.finger, hoch ? QEventPoint::State::Released
+                                                       : QEventPoint::State::Updated);
+            if (hoch) finger.erase(e.finger);
+            if (!f.isEmpty()) return f;
+            break;
+        }
+        case EArt::FingerAbbruch: {
+            if (finger.empty()) return {};
+            // The system takes back every finger down, each of which the
+            // field was told of.
+            for (const auto& [id, q] : finger)
+                m->Ereignis(TFingerAbbruch{id});
+            finger.clear();
+            // What Qt hands the window then.
+            QTouchEvent abbruch(QEvent::TouchCancel, geraet_.get());
+            if (QString f =
+                    Zustellen(false, "a cancelled touch, as the mouse,",
+                              [&] { QCoreApplication::sendEvent(form->windowHandle(), &abbruch); });
+                !f.isEmpty())
+                return f;
+            break;
+        }
+        case EArt::FingerLang: {
+            if (!langUhr_->isActive()) return {};
+            const int vorher = langdruecke;
+            // The clock, restarted, runs out now.
+            QString f = Zustellen(false, "a long press, as the mouse,", [&] {
+                langUhr_->setInterval(0);
+                (void)QTest::qWaitFor([&] { return langdruecke != vorher; }, 5000);
+            });
+            langUhr_->setInterval(Fern);
+            if (!f.isEmpty()) return f;
+            if (langdruecke == vorher)
+                return QStringLiteral("long press: the window's clock ran and never ran out");
+            break;
+        }
         }
         return Pruefen();
     }
 
 private:
     QTimer antwort_;
+    QTimer* langUhr_ = nullptr;               // the window's clock of the long press
+    std::unique_ptr<QPointingDevice> geraet_; // the touch screen
+    std::int32_t langId_ = 0; // the finger that last became the one the field follows
+    bool getragen_ = false;   // a key or a finger carries an entry
     const Ereignis* aktuell_ = nullptr;
     bool nachgedrueckt_ = false; // the event's second press was made
     int gesehen_ = 0;
     int feldEreignisse_ = 0;   // mouse events the field received
     int ereignisse_ = 0;       // events performed, for the picture's check
     QWidget* griff_ = nullptr; // the widget that has the mouse while buttons are held
+
+    // A key pressed and released where the keyboard's focus is, or on the
+    // window should nothing there have it.
+    QString TasteSenden(int taste, bool umschalt) {
+        QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+        // On the scroll bar and the memo this key opens their own menus,
+        // which the user here never works.
+        if (taste == Qt::Key_Menu && ziel != FeldVon(*form)) return {};
+        // Escape is the window's wherever the focus is in it; with Shift
+        // it is another key.
+        if (taste == Qt::Key_Escape && !umschalt)
+            m->Ereignis(TTastenDruck{std::string(EscapeName), false});
+        if (QString f =
+                Zustellen(false, "a key, as the mouse,",
+                          [&] {
+                              QTest::keyClick(ziel, static_cast<Qt::Key>(taste),
+                                              umschalt ? Qt::ShiftModifier : Qt::NoModifier);
+                          });
+            !f.isEmpty())
+            return f;
+        if (ziel != RollbalkenVon(*form)) return {};
+        // The notification that ends the bar's action.
+        QCoreApplication::processEvents();
+        return LambdaFolgen(true);
+    }
+
+    // One report of the touch screen: finger id changed to zustand at its
+    // place in finger, the others down reported unmoved, as a touch screen
+    // reports them; delivered as the platform delivers it (the way QTest's
+    // touch sequence takes, less the millisecond it sleeps each time).
+    QString Beruehren(std::int32_t id, QEventPoint::State zustand) {
+        const QWidget* feld = FeldVon(*form);
+        QList<QEventPoint> punkte;
+        for (const auto& [f, p] : finger)
+            punkte.append(QEventPoint(f, f == id ? zustand : QEventPoint::State::Stationary,
+                                      feld->mapTo(form.get(), p), feld->mapToGlobal(p)));
+        return Zustellen(false, "a touch, as the mouse,", [&] {
+            qt_handleTouchEventv2(form->windowHandle(), geraet_.get(), punkte);
+        });
+    }
 
     // A click on the memo is a left press and a left release on it.
     void MemoLosgelassen(Qt::MouseButton b, QPoint p) {
@@ -334,6 +550,14 @@ private:
         antwort_.start();
         zustellen();
         antwort_.stop();
+        // The window is active again once the message is gone, as a window
+        // manager makes it (the offscreen platform leaves it inactive): the
+        // keys go to it.
+        if (gesehen_ > 0) {
+            form->activateWindow();
+            if (!QTest::qWaitForWindowActive(form.get()))
+                return QStringLiteral("message: the window did not become active again");
+        }
         if (!fuersFeld && feldEreignisse_ != vorher)
             return QStringLiteral("routing: %1 reached the field's handlers").arg(was);
         if (m->boxen - boxen != gesehen_)
@@ -350,8 +574,14 @@ private:
             if (gehalten & b) QTest::mouseRelease(griff_, b);
         gehalten = {};
         griff_ = nullptr;
+        finger.clear();
+        getragen_ = false;
         FeldVon(*form)->removeEventFilter(this);
+        if (langUhr_) langUhr_->removeEventFilter(this);
+        form->removeEventFilter(this);
         form.reset();
+        langUhr_ = nullptr;
+        geraet_.reset();
     }
 
     // Answers the full-table message from inside its event loop, with ticks
@@ -381,21 +611,88 @@ private:
 
     bool eventFilter(QObject* o, QEvent* ev) override {
         const auto t = ev->type();
-        if (form && o == FeldVon(*form) &&
-            (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick ||
-             t == QEvent::MouseMove || t == QEvent::MouseButtonRelease)) {
-            ++feldEreignisse_;
-            const auto* me = static_cast<QMouseEvent*>(ev);
-            const auto x = static_cast<std::int32_t>(std::floor(me->position().x()));
-            const auto y = static_cast<std::int32_t>(std::floor(me->position().y()));
-            if (t == QEvent::MouseMove)
-                m->Bewegt(x, y);
-            else if (t == QEvent::MouseButtonRelease)
-                m->Losgelassen(me->button(), x, y);
-            else
-                m->Gedrueckt(me->button(), x, y);
+        if (!form) return QObject::eventFilter(o, ev);
+        if (o == langUhr_ && t == QEvent::Timer) {
+            // Before the window hears it: a long press on a full table opens
+            // the message from here.
+            ++langdruecke;
+            m->Ereignis(TFingerLang{langId_});
+        } else if (o == form.get() && t == QEvent::WindowActivate) {
+            m->Ereignis(TAktivierung{});
+        } else if (o == FeldVon(*form)) {
+            FeldEreignis(ev);
         }
         return QObject::eventFilter(o, ev);
+    }
+
+    // What the field receives, to the rules as the field hands it on: in
+    // its pixels, which are the canvas's at scale 1.
+    void FeldEreignis(QEvent* ev) {
+        const auto t = ev->type();
+        const auto pixel = [](QPointF p) {
+            return QPoint(static_cast<std::int32_t>(std::floor(p.x())),
+                          static_cast<std::int32_t>(std::floor(p.y())));
+        };
+        switch (t) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease: {
+            ++feldEreignisse_;
+            const auto* me = static_cast<QMouseEvent*>(ev);
+            const QPoint p = pixel(me->position());
+            if (t == QEvent::MouseMove)
+                m->Bewegt(p.x(), p.y());
+            else if (t == QEvent::MouseButtonRelease)
+                m->Losgelassen(me->button(), p.x(), p.y());
+            else
+                m->Gedrueckt(me->button(), p.x(), p.y());
+            break;
+        }
+        case QEvent::KeyPress: {
+            const auto* ke = static_cast<QKeyEvent*>(ev);
+            if (const char* name = FeldTastenName(ke->key())) {
+                ++feldTasten;
+                m->Ereignis(TTastenDruck{name, (ke->modifiers() & Qt::ShiftModifier) != 0});
+            }
+            break;
+        }
+        case QEvent::FocusIn: {
+            // The keyboard brought the focus.
+            const auto grund = static_cast<QFocusEvent*>(ev)->reason();
+            if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason)
+                m->Ereignis(TTastenDruck{std::string(TabName), false});
+            break;
+        }
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            for (const QEventPoint& punkt : static_cast<QTouchEvent*>(ev)->points()) {
+                const std::int32_t id = punkt.id();
+                const QPoint p = pixel(punkt.position());
+                switch (punkt.state()) {
+                case QEventPoint::State::Pressed: {
+                    // The long press is due for a finger that becomes the
+                    // one the field follows.
+                    const bool war = FingerIstKontakt(m->s.Zustand(), id);
+                    m->Ereignis(TFingerRunter{id, p.x(), p.y()});
+                    if (!war && FingerIstKontakt(m->s.Zustand(), id)) langId_ = id;
+                    break;
+                }
+                case QEventPoint::State::Updated:
+                    m->Ereignis(TFingerBewegung{id, p.x(), p.y()});
+                    break;
+                case QEventPoint::State::Released:
+                    m->Ereignis(TFingerHoch{id, p.x(), p.y()});
+                    break;
+                default:
+                    break;
+                }
+            }
+            break;
+        default:
+            break;
+        }
     }
 
     QString Pruefen() {
@@ -423,8 +720,27 @@ private:
             return QStringLiteral("invariant: AktIndex %1").arg(w.AktIndex);
         if (static_cast<int>(w.Modus) > static_cast<int>(mdLosgelassen))
             return QStringLiteral("invariant: Modus %1").arg(static_cast<int>(w.Modus));
-        if (w.Modus == mdZiehen && !(gehalten & Qt::LeftButton))
-            return QStringLiteral("invariant: dragging without the left button held");
+        // The finger the field follows is one down on the screen; the
+        // keyboard's place lies on the canvas.
+        if (w.Kontakt.Art != kaKeiner && !finger.contains(w.Kontakt.Id))
+            return QStringLiteral("invariant: the field follows finger %1, which is not down")
+                .arg(w.Kontakt.Id);
+        const TCanvas& leinwand = form->Sitzung().Canvas();
+        if (w.Tastenort.Bekannt &&
+            (w.Tastenort.X < 0 || w.Tastenort.X >= std::max(leinwand.Breite(), 1) ||
+             w.Tastenort.Y < 0 || w.Tastenort.Y >= std::max(leinwand.Hoehe(), 1)))
+            return QStringLiteral("invariant: the keyboard's place %1 lies off the canvas")
+                .arg(OrtText(w.Tastenort));
+        // An entry picked up by a key or dragged by a finger stays carried
+        // until they drop it, a press or a release of the mouse.
+        const EArt art = aktuell_->art;
+        if (w.Modus != mdZiehen)
+            getragen_ = false;
+        else if (art == EArt::Taste || (art >= EArt::FingerRunter && art <= EArt::FingerHoch))
+            getragen_ = true;
+        if (w.Modus == mdZiehen && !(gehalten & Qt::LeftButton) && !getragen_)
+            return QStringLiteral(
+                "invariant: dragging without the left button held, a key or a finger");
 
         // The rules.
         for (std::int32_t k = 1; k <= MaxZeiger; ++k) {
@@ -465,8 +781,58 @@ private:
         if (MemoVon(*form)->isHidden() == r.MemoInfo.Visible)
             return ungleich("the memo's visibility", !MemoVon(*form)->isHidden(),
                             r.MemoInfo.Visible);
-        if (FeldVon(*form)->cursor().shape() != m->Cursor())
-            return ungleich("the cursor", FeldVon(*form)->cursor().shape(), m->Cursor());
+        if (!(w.Tastenort == r.Tastenort))
+            return ungleich("the keyboard's place", OrtText(w.Tastenort), OrtText(r.Tastenort));
+        if (!(w.LetzteBewegung == r.LetzteBewegung))
+            return ungleich("the last movement", OrtText(w.LetzteBewegung),
+                            OrtText(r.LetzteBewegung));
+        if (!(w.Kontakt == r.Kontakt))
+            return ungleich("the finger", KontaktText(w.Kontakt), KontaktText(r.Kontakt));
+        if (!(w == r)) return QStringLiteral("rules: the state differs beyond the parts above");
+
+        // The view.
+        const auto anders = [](const char* was, auto ist, auto soll) {
+            return QStringLiteral("view: %1 is %2, the rules say %3").arg(was).arg(ist).arg(soll);
+        };
+        const TAnsicht v = m->s.Ansicht();
+        const QWidget* feld = FeldVon(*form);
+        const Qt::CursorShape cursor = v.Cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor;
+        if (feld->cursor().shape() != cursor)
+            return ungleich("the cursor", feld->cursor().shape(), cursor);
+        // Centred on the canvas pixel p, within half a pixel: the marks are
+        // as wide as they are.
+        const auto zentriert = [](const QWidget* w, const TOrt& p) {
+            const QPointF d = QRectF(w->geometry()).center() - QPointF(p.X, p.Y);
+            return std::abs(d.x()) <= 0.5 && std::abs(d.y()) <= 0.5;
+        };
+        if (langUhr_->isActive() != v.Langdruck.has_value())
+            return anders("the long press's clock running", langUhr_->isActive(),
+                          v.Langdruck.has_value());
+        const QWidget* zeichen = LangdruckVon(*form);
+        if (zeichen->isHidden() == v.Langdruck.has_value())
+            return anders("the long press's sign showing", !zeichen->isHidden(),
+                          v.Langdruck.has_value());
+        if (v.Langdruck && !zentriert(zeichen, *v.Langdruck))
+            return anders("the long press's sign's place",
+                          QStringLiteral("%1,%2")
+                              .arg(zeichen->geometry().center().x())
+                              .arg(zeichen->geometry().center().y()),
+                          OrtText(*v.Langdruck));
+        // The keyboard's mark shows while the keyboard works the field and
+        // the field has the focus.
+        const QWidget* marke = MarkeVon(*form);
+        const bool markeSoll = v.Tastatur && feld->hasFocus();
+        if (marke->isHidden() == markeSoll)
+            return anders("the keyboard's mark showing", !marke->isHidden(), markeSoll);
+        if (markeSoll && !zentriert(marke, v.Tastenort))
+            return anders("the keyboard's mark's place",
+                          QStringLiteral("%1,%2")
+                              .arg(marke->geometry().center().x())
+                              .arg(marke->geometry().center().y()),
+                          OrtText(v.Tastenort));
+        if (const QString soll = QString::fromStdString(v.Vorlesen());
+            feld->accessibleDescription() != soll)
+            return anders("the field's description", feld->accessibleDescription(), soll);
         // The picture, now and then: the same rules draw the same pixels.
         if (++ereignisse_ % 64 == 0) {
             const TCanvas& a = form->Sitzung().Canvas();
@@ -483,7 +849,8 @@ private:
 
 // The stream of events: a biased random user that places, hits, drags and
 // deletes entries, wanders off the field, and now and then uses the menu,
-// the scroll bar and the memo.
+// the scroll bar and the memo, the keys, and fingers, which once down keep
+// on for a while.
 class Erzeuger {
 public:
     explicit Erzeuger(std::uint64_t seed) : rng_(seed) {}
@@ -517,6 +884,13 @@ public:
             e.y = Zahl(-5, rect.height() + 5);
         } else if (r < 30) {
             e.art = EArt::Tick;
+        } else if (const int hand = Zahl(0, 99); hand < (l.finger.empty() ? 3 : 55)) {
+            // The other hands in place of the mouse, not of the ticks and
+            // the controls: the table fills and empties as it did, and a
+            // run costs what it did.
+            return Finger(l);
+        } else if (hand < (l.finger.empty() ? 11 : 63)) {
+            return Taste(l);
         } else if (r < (frei ? 54 : 44)) {
             const int k = Zahl(0, 99);
             Qt::MouseButton b = k < 55   ? Qt::LeftButton
@@ -547,8 +921,95 @@ public:
 private:
     std::mt19937_64 rng_;
     QPoint zuletzt_{300, 200};
+    std::int32_t fingerId_ = 0; // the last finger's
 
     int Zahl(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng_); }
+
+    // For a key or a finger that may place an entry on a full table.
+    void Meldung(Ereignis& e) {
+        e.boxTicks = Zahl(0, 2);
+        e.boxEsc = Zahl(0, 1) == 1;
+    }
+
+    // The field's keys, the arrows most; Escape, and Tab on to the
+    // controls. With a full table mostly to an entry and its deletion, as
+    // every other placement would open the message.
+    Ereignis Taste(const Lauf& l) {
+        Ereignis e;
+        e.art = EArt::Taste;
+        static constexpr std::array<Qt::Key, 4> pfeile{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                                       Qt::Key_Down};
+        int k = Zahl(0, 99);
+        if (l.form->Zustand().Bilder.FreierPlatz() < 1 && Zahl(0, 9) != 0)
+            k = Zahl(0, 1) ? 45 : Zahl(67, 84);
+        e.wert = k < 35   ? pfeile[static_cast<std::size_t>(Zahl(0, 3))]
+                 : k < 50 ? (Zahl(0, 1) ? Qt::Key_PageDown : Qt::Key_PageUp)
+                 : k < 59 ? Qt::Key_Return
+                 : k < 61 ? Qt::Key_Enter
+                 : k < 67 ? Qt::Key_Space
+                 : k < 73 ? Qt::Key_Menu
+                 : k < 85 ? Qt::Key_Delete
+                 : k < 92 ? Qt::Key_Escape
+                          : Qt::Key_Tab;
+        e.umschalt = e.wert != Qt::Key_Escape && Zahl(0, 3) == 0;
+        e.zumFeld = e.wert != Qt::Key_Tab && e.wert != Qt::Key_Escape && Zahl(0, 5) != 0;
+        Meldung(e);
+        return e;
+    }
+
+    // A finger touches the field, on an entry or anywhere (with a full
+    // table mostly on an entry, as the mouse does); one down moves
+    // by less than the drag's threshold or well beyond it, far off the
+    // field, goes up, is held long, or a second one comes; the system takes
+    // them back now and then.
+    Ereignis Finger(const Lauf& l) {
+        Ereignis e;
+        const QWidget* feld = FeldVon(*l.form);
+        const int w = feld->width(), h = feld->height();
+        if (l.finger.empty() || (l.finger.size() < 2 && Zahl(0, 11) == 0)) {
+            e.art = EArt::FingerRunter;
+            e.finger = ++fingerId_;
+            QPoint p(Zahl(0, w - 1), Zahl(0, h - 1));
+            const bool voll = l.form->Zustand().Bilder.FreierPlatz() < 1;
+            if (Zahl(0, 2) != 0 || (voll && Zahl(0, 9) != 0)) {
+                std::int32_t n = 0;
+                const TBildTabelle& bilder = l.form->Zustand().Bilder;
+                while (n < MaxZeiger && IstGesetzt(bilder[n + 1]))
+                    ++n;
+                if (n > 0) {
+                    const TPoint o = bilder[Zahl(1, n)].Ort;
+                    const int d = voll || Zahl(0, 3) != 0 ? 4 : 24;
+                    p = QPoint(o.X + Zahl(-d, d), o.Y + Zahl(-d, d));
+                }
+            }
+            e.x = p.x();
+            e.y = p.y();
+            return e;
+        }
+        auto it = l.finger.begin();
+        std::advance(it, Zahl(0, static_cast<int>(l.finger.size()) - 1));
+        e.finger = it->first;
+        QPoint p = it->second;
+        const int k = Zahl(0, 99);
+        if (k < 5) {
+            e.art = EArt::FingerAbbruch;
+        } else if (k < 25 && l.LangdruckLaeuft()) {
+            e.art = EArt::FingerLang;
+        } else if (k < 45) {
+            e.art = EArt::FingerHoch;
+            if (Zahl(0, 3) == 0) p += QPoint(Zahl(-3, 3), Zahl(-3, 3));
+        } else {
+            e.art = EArt::FingerBewegen;
+            const int s = Zahl(0, 99);
+            const int d = s < 45 ? ZiehSchwelle / 2 : s < 90 ? 4 * ZiehSchwelle : 0;
+            p = d > 0 ? p + QPoint(Zahl(-d, d), Zahl(-d, d))
+                      : QPoint(Zahl(-2000, w + 2000), Zahl(-2000, h + 2000));
+        }
+        if (e.art != EArt::FingerAbbruch) Meldung(e);
+        e.x = p.x();
+        e.y = p.y();
+        return e;
+    }
 
     // Where the pointer goes: on the field, on or beside an entry (free
     // entries rest at the origin), near the last place, around the edges,
@@ -685,7 +1146,7 @@ private slots:
         QElapsedTimer uhr;
         uhr.start();
         QString fehler;
-        std::array<int, 8> arten{};
+        std::array<int, ArtenAnzahl> arten{};
         int boxen = 0;
         for (std::int64_t i = 0; i < anzahl && fehler.isEmpty(); ++i) {
             folge.push_back(erzeuger.Naechstes(l));
@@ -697,13 +1158,18 @@ private slots:
         std::int32_t gesetzt = 0;
         while (gesetzt < MaxZeiger && IstGesetzt(l.form->Zustand().Bilder[gesetzt + 1]))
             ++gesetzt;
+        const auto art = [&arten](EArt a) { return arten[static_cast<std::size_t>(a)]; };
         qInfo("random user: seed %llu, %zu events in %.1f s (moves %d, presses %d, releases %d, "
-              "ticks %d, "
-              "menu %d, scroll actions %d, scroll-bar clicks %d, memo clicks %d; %d full-table "
-              "messages; "
-              "%d entries placed at the end)",
-              static_cast<unsigned long long>(seed), folge.size(), uhr.elapsed() / 1000.0, arten[0],
-              arten[1], arten[2], arten[3], arten[4], arten[5], arten[6], arten[7], boxen, gesetzt);
+              "ticks %d, menu %d, scroll actions %d, scroll-bar clicks %d, memo clicks %d, "
+              "keys %d (%d reached the field), fingers down %d, moved %d, up %d, "
+              "cancelled %d times, held long %d times (%d long presses); %d full-table "
+              "messages; %d entries placed at the end)",
+              static_cast<unsigned long long>(seed), folge.size(), uhr.elapsed() / 1000.0,
+              art(EArt::Bewegen), art(EArt::Druecken), art(EArt::Loslassen), art(EArt::Tick),
+              art(EArt::Menue), art(EArt::Scrollen), art(EArt::ScrollKlick), art(EArt::MemoKlick),
+              art(EArt::Taste), l.feldTasten, art(EArt::FingerRunter), art(EArt::FingerBewegen),
+              art(EArt::FingerHoch), art(EArt::FingerAbbruch), art(EArt::FingerLang), l.langdruecke,
+              boxen, gesetzt);
         if (fehler.isEmpty()) {
             gEreignisse = nullptr;
             return;
