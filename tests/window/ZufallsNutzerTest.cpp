@@ -14,8 +14,8 @@
 // like the tick's and made to run out only when the user holds a finger
 // long: a run replays the same way every time.
 //
-// IFELD_ZUFALL_SEED (default 1) and IFELD_ZUFALL_EREIGNISSE (default 200000)
-// choose the run; IFELD_ZUFALL_SCHRUMPFEN_S bounds the shrinking (default 300).
+// ZUFALL_SAAT (default 1) and ZUFALL_EREIGNISSE (default 200000)
+// choose the run; ZUFALL_SCHRUMPFEN_S bounds the shrinking (default 300).
 
 #include "FensterHilfen.h"
 #include "picture/TBildFlaeche.h"
@@ -1129,9 +1129,9 @@ private slots:
     }
 
     void survivesARandomUser() {
-        const auto seed = static_cast<std::uint64_t>(Umgebung("IFELD_ZUFALL_SEED", 1));
-        const auto anzahl = Umgebung("IFELD_ZUFALL_EREIGNISSE", 200000);
-        const auto schrumpfenMs = Umgebung("IFELD_ZUFALL_SCHRUMPFEN_S", 300) * 1000;
+        const auto seed = static_cast<std::uint64_t>(Umgebung("ZUFALL_SAAT", 1));
+        const auto anzahl = Umgebung("ZUFALL_EREIGNISSE", 200000);
+        const auto schrumpfenMs = Umgebung("ZUFALL_SCHRUMPFEN_S", 300) * 1000;
 
         std::vector<Ereignis> folge;
         folge.reserve(static_cast<std::size_t>(anzahl));
@@ -1179,7 +1179,7 @@ private slots:
         const std::vector<Ereignis> kurz = Schrumpfen(folge, Art(fehler), schrumpfenMs);
         gEreignisse = nullptr;
         QString bericht =
-            QStringLiteral("seed %1, event %2 of the run broke a rule:\n  %3\n"
+            QStringLiteral("seed %1 (ZUFALL_SAAT), event %2 of the run broke a rule:\n  %3\n"
                            "shortest sequence found (%4 events) that fails the same way:\n  %5\n")
                 .arg(seed)
                 .arg(bei)
