@@ -22,11 +22,20 @@ for (const dpr of [1, 1.25, 1.5, 2]) {
     const zeilen = h.szeneLesen();
     const [, b, hh] = zeilen.find((w) => w[0] === 'feld').map(Number);
     const hash = zeilen.find((w) => w[0] === 'hash')[1];
-    // The field gets the script's size in device pixels under a menu bar of
-    // 28 CSS pixels.
+    // The field gets the script's size in device pixels under the menu bar:
+    // one row of 28 CSS pixels, or two where the viewport is narrower than
+    // its entries.
     const browser = await h.browserStarten({ dpr });
     t.after(() => browser.close());
     const s = await h.seiteOeffnen(browser, { breite: b / dpr, hoehe: hh / dpr + 28, uhr: 'test' });
+    const oben = await s.page.evaluate(
+      () => document.getElementById('feldbereich').getBoundingClientRect().top,
+    );
+    if (oben !== 28) {
+      await s.page.setViewport({ width: b / dpr, height: hh / dpr + oben, deviceScaleFactor: 0 });
+      await h.warten(async () => (await h.feldLage(s)).hoehe === hh);
+      s.feld = await h.feldLage(s);
+    }
     assert.deepEqual([s.feld.breite, s.feld.hoehe], [b, hh]);
     // Counts the moves that reach the field: none may be lost or merged.
     await s.page.evaluate(() => {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A finger's reach, at the screen's real device pixel ratios: a finger that
+// A finger's reach, at real device pixel ratios: a finger that
 // comes down a few CSS pixels off a placed entry takes it, as if it had
 // touched the entry's place. A drag moves the entry and keeps the offset
 // between finger and entry; a long press deletes it. Positions are device
@@ -34,7 +34,9 @@ const ziel = (s, x, y) => h.warten(async () => (await gruen(s, x, y)) >= 10);
 const weg = (s, x, y, r = 6) =>
   h.warten(async () => (await rot(s, x, y, r)) + (await gruen(s, x, y, r)) === 0);
 
-for (const dpr of [1, 2, 3]) {
+// Chromium at a desktop's, a tablet's and a phone's ratio; Firefox, slower
+// to start at each, at a tablet's.
+for (const dpr of h.Browser === 'firefox' ? [2] : [1, 2, 3]) {
   test(`a finger 4, 9 and 14 CSS px off an entry takes it, at ratio ${dpr}`, async () => {
     const browser = await h.browserStarten({ dpr });
     try {

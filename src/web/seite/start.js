@@ -109,8 +109,10 @@ function seiteStarten(bruecke) {
     if (hat(A.schliessen)) beenden();
   }
 
-  // The program has ended: it stands still under the page's notice.
+  // The program has ended: it stands still under the page's notice, with
+  // the last it drew.
   function beenden() {
+    feld.darstellen();
     uhr.beenden();
     feld.beenden();
     menueleiste.sperren(true);
