@@ -34,7 +34,11 @@ TAuftrag TSitzung::Ereignis(const TEreignis& e) {
     const TAuftrag a = std::visit([this](const auto& ereignis) { return Regel(ereignis); }, e);
     if (a.Cursor) cursor_ = *a.Cursor;
     if (a.Schliessen) beendet_ = true;
-    if (!std::holds_alternative<TTick>(e)) Ansagen();
+    // Only what the user did is told: not the clock, nor a size or the
+    // controls' places, which the desktop reports with every tick.
+    if (!std::holds_alternative<TTick>(e) && !std::holds_alternative<TGroesse>(e) &&
+        !std::holds_alternative<TSteuerelemente>(e))
+        Ansagen();
     return a;
 }
 
