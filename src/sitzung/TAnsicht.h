@@ -3,8 +3,8 @@
 // What a front end shows besides the canvas, as the session sees it now
 // (TSitzung::Ansicht): the menu's check marks, the controls, the cursor,
 // the keyboard's mark, the long press's sign and what a screen reader is
-// told. Places are canvas pixels; sizes and colours of the marks stand in
-// Bedienung.h.
+// told. Places are device pixels of the field; sizes and colours of the
+// marks stand in Bedienung.h.
 
 #include "regeln/Bedienung.h"
 #include "regeln/TAuftrag.h"
@@ -54,6 +54,9 @@ struct TAnsicht {
     std::string Vorlesen() const {
         return AnsageFrisch && !Feld.empty() ? Ansage + ". " + Ort : Beschreibung();
     }
+
+    // A field pixel is Pixel × Pixel device pixels.
+    std::int32_t Pixel = 1;
 
     // The program ended ("Aufhören"): the session takes nothing more.
     bool Beendet = false;

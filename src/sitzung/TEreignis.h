@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Every way into the program as one value: what a front end saw, in the
-// field's pixels (canvas pixels, which may lie outside the field while a
-// button or a finger holds the pointer). TSitzung::Ereignis takes it.
+// Every way into the program as one value: what a front end saw, in device
+// pixels of the field (which may lie outside it while a button or a finger
+// holds the pointer). TSitzung::Ereignis takes it and finds the field pixel
+// under each.
 
 #include "regeln/Bedienung.h"
 #include "regeln/TZustand.h"
@@ -102,7 +103,7 @@ struct TGroesse {
     friend bool operator==(const TGroesse&, const TGroesse&) = default;
 };
 
-// Where the scroll bar and the memo lie on the field, in canvas pixels.
+// Where the scroll bar and the memo lie on the field.
 struct TSteuerelemente {
     TRect ScrBarLambda, MemoInfo;
     friend bool operator==(const TSteuerelemente&, const TSteuerelemente&) = default;

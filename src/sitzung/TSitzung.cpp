@@ -19,8 +19,12 @@ std::int32_t Ort(std::int32_t v) {
                                     std::numeric_limits<std::int16_t>::max());
 }
 
-TRect Kanten(const TRect& r) {
-    return {Ort(r.Left), Ort(r.Top), Ort(r.Right), Ort(r.Bottom)};
+// v / k rounded down, and up.
+std::int32_t Ab(std::int32_t v, std::int32_t k) {
+    return v / k - (v % k < 0 ? 1 : 0);
+}
+std::int32_t Auf(std::int32_t v, std::int32_t k) {
+    return -Ab(-v, k);
 }
 
 } // namespace
@@ -51,36 +55,45 @@ void TSitzung::Ansagen() {
     ++ansageNummer_;
 }
 
+std::int32_t TSitzung::Feldpixel(std::int32_t geraet) const {
+    return Ab(Ort(geraet), pixel_);
+}
+
+TOrt TSitzung::Geraetepixel(const TOrt& o) const {
+    return {o.X * pixel_ + (pixel_ - 1) / 2, o.Y * pixel_ + (pixel_ - 1) / 2, o.Bekannt};
+}
+
+std::int32_t TSitzung::AusLogisch(std::int32_t logisch) const {
+    return static_cast<std::int32_t>(std::lround(logisch * verhaeltnis_ / pixel_));
+}
+
 TAuftrag TSitzung::Regel(const TMausBewegung& e) {
-    return Bewegung(z_, flaeche_, Ort(e.X), Ort(e.Y));
+    return Bewegung(z_, flaeche_, Feldpixel(e.X), Feldpixel(e.Y));
 }
 
 TAuftrag TSitzung::Regel(const TMausRunter& e) {
     tastatur_ = false;
-    return Druck(z_, flaeche_, e.Knopf, Ort(e.X), Ort(e.Y));
+    return Druck(z_, flaeche_, e.Knopf, Feldpixel(e.X), Feldpixel(e.Y));
 }
 
 TAuftrag TSitzung::Regel(const TMausHoch& e) {
-    return FormMouseUp(z_, flaeche_, e.Knopf, Ort(e.X), Ort(e.Y));
+    return FormMouseUp(z_, flaeche_, e.Knopf, Feldpixel(e.X), Feldpixel(e.Y));
 }
 
 TAuftrag TSitzung::Regel(const TFingerRunter& e) {
     tastatur_ = false;
     // The drag's distance and the reach are in logical pixels: a finger is
     // as wide on every screen.
-    const auto logisch = [this](std::int32_t v) {
-        return static_cast<std::int32_t>(std::lround(v * verhaeltnis_));
-    };
-    return FingerRunter(z_, flaeche_, e.Id, Ort(e.X), Ort(e.Y), logisch(ZiehSchwelle),
-                        e.Stift ? 0 : logisch(FingerReichweite));
+    return FingerRunter(z_, flaeche_, e.Id, Feldpixel(e.X), Feldpixel(e.Y),
+                        AusLogisch(ZiehSchwelle), e.Stift ? 0 : AusLogisch(FingerReichweite));
 }
 
 TAuftrag TSitzung::Regel(const TFingerBewegung& e) {
-    return FingerBewegung(z_, flaeche_, e.Id, Ort(e.X), Ort(e.Y));
+    return FingerBewegung(z_, flaeche_, e.Id, Feldpixel(e.X), Feldpixel(e.Y));
 }
 
 TAuftrag TSitzung::Regel(const TFingerHoch& e) {
-    return FingerHoch(z_, flaeche_, e.Id, Ort(e.X), Ort(e.Y));
+    return FingerHoch(z_, flaeche_, e.Id, Feldpixel(e.X), Feldpixel(e.Y));
 }
 
 TAuftrag TSitzung::Regel(const TFingerAbbruch& e) {
@@ -130,26 +143,37 @@ TAuftrag TSitzung::Regel(const TTick&) {
 }
 
 TAuftrag TSitzung::Regel(const TGroesse& e) {
-    const std::int32_t breite = std::clamp(e.Breite, 0, MaxSeite);
-    const std::int32_t hoehe = std::clamp(e.Hoehe, 0, MaxSeite);
-    const std::int32_t aussenBreite = std::clamp(e.AussenBreite, breite, MaxSeite);
-    const std::int32_t aussenHoehe = std::clamp(e.AussenHoehe, hoehe, MaxSeite);
+    geraetBreite_ = std::clamp(e.Breite, 0, MaxSeite);
+    geraetHoehe_ = std::clamp(e.Hoehe, 0, MaxSeite);
+    const std::int32_t aussenBreite = std::clamp(e.AussenBreite, geraetBreite_, MaxSeite);
+    const std::int32_t aussenHoehe = std::clamp(e.AussenHoehe, geraetHoehe_, MaxSeite);
     // A ratio from outside that is no number, or none a screen has, counts
     // as 1.
     verhaeltnis_ = std::isfinite(e.Verhaeltnis) && e.Verhaeltnis >= 0.25 && e.Verhaeltnis <= 16
                        ? e.Verhaeltnis
                        : 1;
+    // The field's pixel is k × k device pixels, k the ratio's whole part:
+    // the field keeps its design size on every screen, its pixels exact
+    // blocks. The canvas covers the field, its last blocks cut at the edges.
+    pixel_ = std::max(1, static_cast<std::int32_t>(verhaeltnis_));
+    const std::int32_t breite = Auf(geraetBreite_, pixel_), hoehe = Auf(geraetHoehe_, pixel_);
+    const std::int32_t aussen[] = {Auf(aussenBreite, pixel_), Auf(aussenHoehe, pixel_)};
     const TCanvas& c = flaeche_.Canvas();
-    if (breite == c.Breite() && hoehe == c.Hoehe() && flaeche_.Width() == aussenBreite &&
-        flaeche_.Height() == aussenHoehe)
+    if (breite == c.Breite() && hoehe == c.Hoehe() && flaeche_.Width() == aussen[0] &&
+        flaeche_.Height() == aussen[1])
         return {};
     // The menu bar and whatever else lies around the field make the frame.
-    flaeche_.Groesse(breite, hoehe, aussenBreite - breite, aussenHoehe - hoehe);
+    flaeche_.Groesse(breite, hoehe, aussen[0] - breite, aussen[1] - hoehe);
     return {};
 }
 
 TAuftrag TSitzung::Regel(const TSteuerelemente& e) {
-    SteuerelementeAnordnen(z_, flaeche_, Kanten(e.ScrBarLambda), Kanten(e.MemoInfo));
+    // Every field pixel a control covers, if only in part.
+    const auto decken = [this](const TRect& r) {
+        return TRect{Feldpixel(r.Left), Feldpixel(r.Top), Auf(Ort(r.Right), pixel_),
+                     Auf(Ort(r.Bottom), pixel_)};
+    };
+    SteuerelementeAnordnen(z_, flaeche_, decken(e.ScrBarLambda), decken(e.MemoInfo));
     return {};
 }
 
@@ -169,13 +193,15 @@ TAnsicht TSitzung::Ansicht() const {
     v.ScrBarPosition = scrPosition_;
     v.MemoSichtbar = z_.MemoInfo.Visible;
     v.Cursor = cursor_;
-    v.Tastenort = Tastenort(z_, flaeche_.Canvas());
+    const TOrt tastenort = Tastenort(z_, flaeche_.Canvas());
+    v.Tastenort = Geraetepixel(tastenort);
     v.Tastatur = tastatur_;
-    v.Langdruck = LangdruckZeichen(z_);
+    if (const auto langdruck = LangdruckZeichen(z_)) v.Langdruck = Geraetepixel(*langdruck);
     if (z_.Initialisiert) {
         v.Feld = Feldbeschreibung(z_);
-        v.Ort = Ortsbeschreibung(z_, v.Tastenort.X, v.Tastenort.Y);
+        v.Ort = Ortsbeschreibung(z_, tastenort.X, tastenort.Y);
     }
+    v.Pixel = pixel_;
     v.Ansage = ansage_;
     v.AnsageNummer = ansageNummer_;
     v.AnsageFrisch = ansageFrisch_;

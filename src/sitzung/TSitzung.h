@@ -38,7 +38,12 @@ public:
     // display server reads (TCanvas::Speicher).
     TCanvas& Canvas() { return flaeche_.Canvas(); }
     const TCanvas& Canvas() const { return flaeche_.Canvas(); }
-    // The window's outer size, as the grid sees it.
+    // The field's pixel is Pixel() × Pixel() device pixels; the field is
+    // Geraetebreite() × Geraetehoehe() of them, as the last size told.
+    std::int32_t Pixel() const { return pixel_; }
+    std::int32_t Geraetebreite() const { return geraetBreite_; }
+    std::int32_t Geraetehoehe() const { return geraetHoehe_; }
+    // The window's outer size in field pixels, as the grid sees it.
     std::int32_t Width() const { return flaeche_.Width(); }
     std::int32_t Height() const { return flaeche_.Height(); }
 
@@ -64,6 +69,13 @@ private:
     TAuftrag Regel(const TGroesse& e);
     TAuftrag Regel(const TSteuerelemente& e);
     TAuftrag Regel(const TAktivierung& e);
+    // The field pixel under a device pixel, held as a desktop's pointer is.
+    std::int32_t Feldpixel(std::int32_t geraet) const;
+    // The device pixel at the middle of a field pixel's block (of the two
+    // middle ones, the upper left).
+    TOrt Geraetepixel(const TOrt& feld) const;
+    // Logical pixels in field pixels.
+    std::int32_t AusLogisch(std::int32_t logisch) const;
     // What changed since the last announcement, told once.
     void Ansagen();
 
@@ -73,6 +85,8 @@ private:
     bool memoGedrueckt_ = false; // the left button went down on the memo
     bool tastatur_ = false;      // the last hand on the field was the keyboard's
     double verhaeltnis_ = 1;     // device pixels per logical pixel
+    std::int32_t pixel_ = 1;     // device pixels per field pixel, across
+    std::int32_t geraetBreite_ = 0, geraetHoehe_ = 0;
     TCursor cursor_ = crArrow;
     bool beendet_ = false;
     TUeberblick gesagt_; // the state as last announced

@@ -1,36 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/TWebFeld.h"
 
+#include "raster/Bloecke.h"
 #include "web/Json.h"
 #include "web/Seitendaten.h"
+
+#include <utility>
 
 using namespace ifeld;
 
 TWebFeld::TWebFeld() : seitendaten_(SeitendatenJson()) {}
 
 TAuftrag TWebFeld::Ereignis(const TEreignis& e) {
-    const TCanvas& c = sitzung_.Canvas();
-    const std::int32_t breite = c.Breite(), hoehe = c.Hoehe();
     const TAuftrag a = sitzung_.Ereignis(e);
-    // A new size damages all: the next Darstellen copies all.
-    if (c.Breite() != breite || c.Hoehe() != hoehe)
-        rgba_.assign(static_cast<std::size_t>(c.Breite()) * static_cast<std::size_t>(c.Hoehe()), 0);
+    const std::int32_t breite = sitzung_.Geraetebreite(), hoehe = sitzung_.Geraetehoehe();
+    const std::int32_t pixel = sitzung_.Pixel();
+    if (breite != breite_ || hoehe != hoehe_ || pixel != pixel_) {
+        breite_ = breite;
+        hoehe_ = hoehe;
+        pixel_ = pixel;
+        rgba_.assign(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe), 0);
+        alles_ = true;
+    }
     return a;
 }
 
 const std::vector<TRect>& TWebFeld::Darstellen() {
     TCanvas& canvas = sitzung_.Canvas();
     rechtecke_ = canvas.SchadenNehmen();
-    const auto breite = static_cast<std::size_t>(canvas.Breite());
-    for (const TRect& r : rechtecke_)
-        for (std::int32_t y = r.Top; y < r.Bottom; ++y) {
-            const std::uint32_t* von = canvas.Zeile(y);
-            std::uint32_t* nach = rgba_.data() + static_cast<std::size_t>(y) * breite;
+    // A new size or a new field pixel: every block anew.
+    if (std::exchange(alles_, false)) rechtecke_.assign(1, {0, 0, canvas.Breite(), canvas.Hoehe()});
+    const auto zeile = static_cast<std::size_t>(breite_);
+    for (TRect& r : rechtecke_) {
+        const TRect g = Geraeterechteck(r, pixel_, breite_, hoehe_);
+        if (!g.Leer())
             // The bytes R, G, B, A are, in little-endian memory, the word
             // 0xAABBGGRR: the pixel's colour (0x00BBGGRR), opaque.
-            for (std::int32_t x = r.Left; x < r.Right; ++x)
-                nach[x] = 0xFF000000u | FarbeAus(von[x]);
-        }
+            BloeckeSchreiben(canvas, pixel_, g,
+                             rgba_.data() + static_cast<std::size_t>(g.Top) * zeile +
+                                 static_cast<std::size_t>(g.Left),
+                             zeile, [](std::uint32_t p) { return 0xFF000000u | FarbeAus(p); });
+        r = g;
+    }
+    std::erase_if(rechtecke_, [](const TRect& r) { return r.Leer(); });
     return rechtecke_;
 }
 
@@ -50,8 +62,8 @@ const std::string& TWebFeld::Ansicht() {
                    "scrBarPosition", json::Zahl(v.ScrBarPosition))("memoSichtbar",
                                                                    json::Wahr(v.MemoSichtbar))(
                    "fadenkreuz", json::Wahr(v.Cursor == crCross))("tastenort", ort(v.Tastenort))(
-                   "tastatur", json::Wahr(v.Tastatur))("langdruck",
-                                                       v.Langdruck ? ort(*v.Langdruck) : "null")(
+                   "pixel", json::Zahl(v.Pixel))("tastatur", json::Wahr(v.Tastatur))(
+                   "langdruck", v.Langdruck ? ort(*v.Langdruck) : "null")(
                    "beschreibung",
                    json::Zeichenkette(v.Beschreibung()))("ansage", json::Zeichenkette(v.Ansage))(
                    "ansageNummer", json::Zahl(v.AnsageNummer))("beendet", json::Wahr(v.Beendet))

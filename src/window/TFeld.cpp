@@ -3,6 +3,8 @@
 
 #include "window/x11/TXcbAusgabe.h"
 
+#include "raster/Bloecke.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -51,7 +53,7 @@ TXcbAusgabe* TFeld::Direkt() {
             // Shared with the server, the pixels need no copy per frame.
             canvas_.Speicher(direkt_.get());
         }
-        BildNeu();
+        BildNeu(pixel_);
     }
     return direkt_.get();
 }
@@ -86,14 +88,16 @@ QSize TFeld::Geraetegroesse() const {
     return {groesse.x(), groesse.y()};
 }
 
-void TFeld::BildNeu() {
-    // One image pixel per canvas pixel, drawn into device pixels (paintEvent).
+void TFeld::BildNeu(int pixel) {
+    pixel_ = std::max(1, pixel);
+    // One image pixel per canvas pixel, drawn into blocks of device pixels
+    // (paintEvent).
     bild_ =
         QImage(reinterpret_cast<const uchar*>(canvas_.Daten()), canvas_.Breite(), canvas_.Hoehe(),
                static_cast<qsizetype>(canvas_.Breite()) * 4, QImage::Format_RGB32);
 }
 
-ifeld::TRect TFeld::InCanvas(const QRect& r) const {
+ifeld::TRect TFeld::ImFeld(const QRect& r) const {
     const QPoint u = Ursprung();
     const QPoint oben = Geraet(r.topLeft()) - u;
     const QPoint unten = Geraet(r.topLeft() + QPoint(r.width(), r.height())) - u;
@@ -101,14 +105,20 @@ ifeld::TRect TFeld::InCanvas(const QRect& r) const {
 }
 
 void TFeld::Praesentieren() {
-    const auto& schaden = canvas_.SchadenNehmen();
+    const QSize groesse = Geraetegroesse();
+    geraet_.clear();
+    for (const ifeld::TRect& r : canvas_.SchadenNehmen())
+        if (const auto g = ifeld::Geraeterechteck(r, pixel_, groesse.width(), groesse.height());
+            !g.Leer())
+            geraet_.push_back(g);
+    const std::vector<ifeld::TRect>& schaden = geraet_;
     if (schaden.empty()) return;
     const QPoint u = Ursprung();
     std::vector<ifeld::TRect> frei;
     for (QWidget* w : ueberlagerungen_) {
         if (!w->isVisible()) continue;
         const QRect g = w->geometry();
-        const ifeld::TRect f = InCanvas(g);
+        const ifeld::TRect f = ImFeld(g);
         frei.push_back(f);
         for (const ifeld::TRect& r : schaden)
             if (r.Left < f.Right && f.Left < r.Right && r.Top < f.Bottom && f.Top < r.Bottom) {
@@ -116,7 +126,9 @@ void TFeld::Praesentieren() {
                 break;
             }
     }
-    if (TXcbAusgabe* direkt = Direkt(); direkt && direkt->Zeigen(canvas_, schaden, u, frei)) return;
+    if (TXcbAusgabe* direkt = Direkt();
+        direkt && direkt->Zeigen(canvas_, pixel_, groesse, schaden, u, frei))
+        return;
     const qreal dpr = devicePixelRatioF();
     rechtecke_.clear();
     if (dpr == 1.0) {
@@ -160,7 +172,9 @@ void TFeld::paintEvent(QPaintEvent* e) {
     if (dpr != 1.0)
         p.setWorldTransform(QTransform(1 / dpr, 0, 0, 1 / dpr, (d.x() - geraet.dx()) / dpr,
                                        (d.y() - geraet.dy()) / dpr));
-    const QRect canvas(0, 0, canvas_.Breite(), canvas_.Hoehe());
+    const QSize groesse = Geraetegroesse();
+    const QRect feld =
+        QRect(0, 0, canvas_.Breite() * pixel_, canvas_.Hoehe() * pixel_) & QRect(QPoint(), groesse);
     for (const QRect& r : e->region()) {
         // The device pixels r touches, one more around them; the painter's
         // clip keeps what lies outside the repainted area.
@@ -174,14 +188,30 @@ void TFeld::paintEvent(QPaintEvent* e) {
             QRect(QPoint(unten(r.left(), geraet.dx(), d.x()), unten(r.top(), geraet.dy(), d.y())),
                   QPoint(oben(r.left() + r.width(), geraet.dx(), d.x()) - 1,
                          oben(r.top() + r.height(), geraet.dy(), d.y()) - 1)) &
-            canvas;
-        if (!quelle.isEmpty()) p.drawImage(quelle.topLeft(), bild_, quelle);
+            feld;
+        if (quelle.isEmpty()) continue;
+        if (pixel_ == 1) {
+            p.drawImage(quelle.topLeft(), bild_, quelle);
+            continue;
+        }
+        // The blocks written out: a painter's scaling need not sample
+        // exactly at every factor.
+        if (bloecke_.width() < quelle.width() || bloecke_.height() < quelle.height())
+            bloecke_ = QImage(std::max(bloecke_.width(), quelle.width()),
+                              std::max(bloecke_.height(), quelle.height()), QImage::Format_RGB32);
+        ifeld::BloeckeSchreiben(canvas_, pixel_,
+                                {quelle.left(), quelle.top(), quelle.left() + quelle.width(),
+                                 quelle.top() + quelle.height()},
+                                reinterpret_cast<std::uint32_t*>(bloecke_.bits()),
+                                static_cast<std::size_t>(bloecke_.bytesPerLine()) / 4,
+                                [](std::uint32_t v) { return v; });
+        p.drawImage(quelle.topLeft(), bloecke_, QRect(QPoint(), quelle.size()));
     }
 }
 
 void TFeld::resizeEvent(QResizeEvent*) {
     emit Vermessen();
-    BildNeu();
+    BildNeu(pixel_);
 }
 
 QPoint TFeld::Geraetepunkt(QPointF lokal, QPointF szene) const {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The field: the window's client area under the menu bar. It shows a canvas
-// that the session owns, one canvas pixel per device pixel, at every scale
-// factor, and passes the mouse, the touch points and its keys on, in the
-// same device pixels. Its paint handler only copies the damaged part of the
-// canvas image to the screen.
+// that the session owns, each canvas pixel an exact block of k × k device
+// pixels (k from the session), and passes the mouse, the touch points and
+// its keys on in device pixels. Its paint handler only copies the damaged
+// part of the canvas image to the screen.
 
 #include "raster/TCanvas.h"
 
@@ -29,8 +29,9 @@ public:
 
     // The field's size in device pixels: the size its canvas must have.
     QSize Geraetegroesse() const;
-    // Shows the canvas's pixels where they are now, after a new size.
-    void BildNeu();
+    // Shows the canvas's pixels where they are now, each as a block of
+    // pixel × pixel device pixels, after a new size or scale.
+    void BildNeu(int pixel);
 
     // Brings the canvas's damage since the last call to the screen: at once,
     // straight to the X server where it can, else scheduled as a repaint.
@@ -40,11 +41,11 @@ public:
     // screen through Qt, which draws the widget over it, never straight from
     // the canvas.
     void Ueberlagerung(QWidget* w) { ueberlagerungen_.push_back(w); }
-    // The rectangle of a child widget in canvas (device) pixels.
-    ifeld::TRect InCanvas(const QRect& logisch) const;
+    // The rectangle of a child widget in device pixels of the field.
+    ifeld::TRect ImFeld(const QRect& logisch) const;
     // The device pixel of the window where the canvas's top left pixel lies.
     QPoint Ursprung() const;
-    // The logical point of the field where canvas pixel (x, y) lies.
+    // The logical point of the field where its device pixel (x, y) lies.
     QPoint Logisch(int x, int y) const;
 
 signals:
@@ -95,8 +96,11 @@ private:
     std::unique_ptr<TXcbAusgabe> direkt_;
     QObject* direktFenster_ = nullptr; // the window it was made for
     ifeld::TCanvas& canvas_;
-    QImage bild_; // a view of canvas_'s pixels, no copy
+    QImage bild_;                      // a view of canvas_'s pixels, no copy
+    int pixel_ = 1;                    // device pixels per canvas pixel, across
+    std::vector<ifeld::TRect> geraet_; // the damage in device pixels
     std::vector<QRect> rechtecke_;
+    QImage bloecke_; // blocks written out for painting, at k > 1
     std::vector<QWidget*> ueberlagerungen_;
     // The touch points down on the field: a cancel names none.
     std::vector<int> finger_;

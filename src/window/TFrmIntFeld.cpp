@@ -259,8 +259,8 @@ void TFrmIntFeld::Anordnen() {
 }
 
 void TFrmIntFeld::SteuerelementeMelden() {
-    sitzung_->Ereignis(TSteuerelemente{feld_->InCanvas(scrBarLambda_->geometry()),
-                                       feld_->InCanvas(memoInfo_->geometry())});
+    sitzung_->Ereignis(TSteuerelemente{feld_->ImFeld(scrBarLambda_->geometry()),
+                                       feld_->ImFeld(memoInfo_->geometry())});
 }
 
 void TFrmIntFeld::GroesseMelden() {
@@ -268,11 +268,14 @@ void TFrmIntFeld::GroesseMelden() {
     const QSize aussen = Aussen();
     const double dpr = devicePixelRatioF();
     const TCanvas& c = sitzung_->Canvas();
-    const bool neu = c.Breite() != feld.width() || c.Hoehe() != feld.height();
+    const std::int32_t breite = c.Breite(), hoehe = c.Hoehe(), pixel = sitzung_->Pixel();
     sitzung_->Ereignis(TGroesse{
         feld.width(), feld.height(), static_cast<std::int32_t>(std::lround(aussen.width() * dpr)),
         static_cast<std::int32_t>(std::lround(aussen.height() * dpr)), dpr});
-    if (neu) feld_->BildNeu();
+    if (c.Breite() != breite || c.Hoehe() != hoehe || sitzung_->Pixel() != pixel) {
+        feld_->BildNeu(sitzung_->Pixel());
+        feld_->update();
+    }
 }
 
 void TFrmIntFeld::resizeEvent(QResizeEvent* e) {
@@ -297,7 +300,14 @@ QSize TFrmIntFeld::Aussen() const {
 
 bool TFrmIntFeld::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) ErstesAktivieren();
-    return QMainWindow::event(e);
+    const bool ergebnis = QMainWindow::event(e);
+    // On another screen the ratio may be another: the field takes its size
+    // anew, as on a resize.
+    if (e->type() == QEvent::ScreenChangeInternal) {
+        GroesseMelden();
+        SteuerelementeMelden();
+    }
+    return ergebnis;
 }
 
 void TFrmIntFeld::showEvent(QShowEvent* e) {

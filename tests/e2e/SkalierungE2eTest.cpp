@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The picture at the scale factors of laptop screens: one canvas pixel on
-// one device pixel, never resampled. Paused with a source and a target, the
+// The picture at the scale factors of laptop screens: each canvas pixel an
+// exact block of k × k device pixels (k the scale's whole part: 1 at 1.25
+// and 1.5, 2 at 2), never resampled. Paused with a source and a target, the
 // field on the screen must equal, pixel for pixel, the canvas the core draws
 // for the same scene; before and after every window has to repaint itself.
 
@@ -42,8 +43,10 @@ struct Eintrag {
 // The field as the core draws it: the entries placed by clicks, then the
 // tick to Alfa a after one at a - 1 (each pass erases the previous one's
 // phasors, grid pixels included).
-ifeld::TCanvas Erwartet(const Bild& b, const std::vector<Eintrag>& eintraege, std::int32_t a) {
-    TFlaeche f(b.feld.w, b.feld.h, b.Breite(), b.Hoehe());
+ifeld::TCanvas Erwartet(const Bild& b, int k, const std::vector<Eintrag>& eintraege,
+                        std::int32_t a) {
+    const auto auf = [k](int v) { return (v + k - 1) / k; };
+    TFlaeche f(auf(b.feld.w), auf(b.feld.h), auf(b.Breite()), auf(b.Hoehe()));
     ifeld::TZustand z;
     ifeld::FormActivate(z);
     for (const Eintrag& e : eintraege) {
@@ -57,23 +60,24 @@ ifeld::TCanvas Erwartet(const Bild& b, const std::vector<Eintrag>& eintraege, st
     return f.Canvas();
 }
 
-// Field pixels outside `ausser` where the screen differs from the canvas.
-Abweichung Abweichungen(const Bild& b, const ifeld::TCanvas& c, const Rechteck& ausser) {
-    return Abweichungen(b, {0, 0, c.Breite(), c.Hoehe()}, [&](int x, int y) -> std::optional<Rgb> {
+// Device pixels of the field outside `ausser` where the screen differs from
+// the canvas's blocks.
+Abweichung Abweichungen(const Bild& b, int k, const ifeld::TCanvas& c, const Rechteck& ausser) {
+    return Abweichungen(b, {0, 0, b.feld.w, b.feld.h}, [&](int x, int y) -> std::optional<Rgb> {
         if (ausser.Enthaelt(x, y)) return std::nullopt;
-        return Rgb::Aus(c.PixelBei(x, y));
+        return Rgb::Aus(c.PixelBei(x / k, y / k));
     });
 }
 
-// The Alfa values up to bis whose source phasor, from q, lies on red pixels
-// of b.
-std::vector<std::int32_t> Kandidaten(const Bild& b, ifeld::TPoint q, std::int32_t bis) {
+// The Alfa values up to bis whose source phasor, from q (canvas pixels),
+// lies on red pixels of b.
+std::vector<std::int32_t> Kandidaten(const Bild& b, int pixel, ifeld::TPoint q, std::int32_t bis) {
     std::vector<std::int32_t> k;
     const auto rotBei = [&](double x, double y) {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                if (b(static_cast<int>(std::lround(x)) + dx,
-                      static_cast<int>(std::lround(y)) + dy) == Rot)
+                if (b(static_cast<int>(std::lround(x * pixel)) + dx,
+                      static_cast<int>(std::lround(y * pixel)) + dy) == Rot)
                     return true;
         return false;
     };
@@ -100,6 +104,7 @@ struct Skala {
     const char* name;
     double faktor;
     bool mitShm; // without MIT-SHM every pixel goes through Qt's painting
+    int k;       // device pixels per field pixel, across
     friend void PrintTo(const Skala& s, std::ostream* o) { *o << s.name; }
 };
 
@@ -113,7 +118,7 @@ TEST_P(SkalierungE2eTest, thePausedFieldEqualsTheCoresCanvasPixelForPixel) {
     const Rechteck ganz{0, 0, s.Feld().w, s.Feld().h};
     std::string gitter;
     ASSERT_TRUE(s.WartenBis([&](const Bild& b) {
-        return (gitter = GitterAbweichungen(b, ganz, 100)).empty();
+        return (gitter = GitterAbweichungen(b, ganz, 100, p.k)).empty();
     })) << gitter
         << "; " << s.LetztesAblegen(std::string("skala-gitter-") + p.name);
 
@@ -130,6 +135,9 @@ TEST_P(SkalierungE2eTest, thePausedFieldEqualsTheCoresCanvasPixelForPixel) {
         z = KreuzNahe(b, 560, 368, Gruen);
         return q && z;
     })) << s.LetztesAblegen(std::string("skala-eintraege-") + p.name);
+    // The field pixels under the crosses' middles.
+    *q = {q->X / p.k, q->Y / p.k};
+    *z = {z->X / p.k, z->Y / p.k};
     const std::vector<Eintrag> eintraege{{*q, ifeld::mbLeft}, {*z, ifeld::mbRight}};
 
     ASSERT_TRUE(s.Menue(tWellenlaenge, 2, wAnhalten));
@@ -143,7 +151,7 @@ TEST_P(SkalierungE2eTest, thePausedFieldEqualsTheCoresCanvasPixelForPixel) {
     })) << s.LetztesAblegen(std::string("skala-pause-") + p.name);
     const Rechteck ausser{leiste.x - 2, leiste.y - 2, leiste.w + 4, leiste.h + 4};
     s.Parken();
-    ASSERT_FALSE(s.Aendert(Um(q->X, q->Y, 32), 600ms)) << "the animation goes on";
+    ASSERT_FALSE(s.Aendert(Um(q->X * p.k, q->Y * p.k, 32), 600ms)) << "the animation goes on";
 
     // Alfa is the number of ticks so far, one in 10 ms at most (a coarse
     // timer may fire up to 5 % early): the one whose picture fits.
@@ -152,12 +160,12 @@ TEST_P(SkalierungE2eTest, thePausedFieldEqualsTheCoresCanvasPixelForPixel) {
                         std::chrono::steady_clock::now() - start)
                         .count();
     const std::vector<std::int32_t> kandidaten =
-        Kandidaten(vorher, *q, static_cast<std::int32_t>(ms / 9 + 10));
+        Kandidaten(vorher, p.k, *q, static_cast<std::int32_t>(ms / 9 + 10));
     ASSERT_FALSE(kandidaten.empty()) << "no Alfa fits the source's phasor";
     Abweichung beste{-1, ""};
     std::int32_t alfa = 0;
     for (std::int32_t a : kandidaten) {
-        const Abweichung d = Abweichungen(vorher, Erwartet(vorher, eintraege, a), ausser);
+        const Abweichung d = Abweichungen(vorher, p.k, Erwartet(vorher, p.k, eintraege, a), ausser);
         if (beste.anzahl < 0 || d.anzahl < beste.anzahl) beste = d, alfa = a;
         if (d.anzahl == 0) break;
     }
@@ -174,14 +182,15 @@ TEST_P(SkalierungE2eTest, thePausedFieldEqualsTheCoresCanvasPixelForPixel) {
         return b.Zaehlen(ganz, Rgb{255, 0, 255}) == 0;
     })) << s.LetztesAblegen(std::string("skala-verdeckt-") + p.name);
     const Bild nachher = s.Foto();
-    EXPECT_EQ(Abweichungen(nachher, Erwartet(nachher, eintraege, alfa), ausser).text, "")
+    EXPECT_EQ(Abweichungen(nachher, p.k, Erwartet(nachher, p.k, eintraege, alfa), ausser).text, "")
         << "Alfa " << alfa << "; " << ablegen(nachher, "neu-gemalt");
 }
 
 INSTANTIATE_TEST_SUITE_P(E2e, SkalierungE2eTest,
-                         ::testing::Values(Skala{"scale125", 1.25, true},
-                                           Skala{"scale150", 1.5, true}, Skala{"scale200", 2, true},
-                                           Skala{"scale125withoutShm", 1.25, false},
-                                           Skala{"scale150withoutShm", 1.5, false},
-                                           Skala{"scale200withoutShm", 2, false}),
+                         ::testing::Values(Skala{"scale125", 1.25, true, 1},
+                                           Skala{"scale150", 1.5, true, 1},
+                                           Skala{"scale200", 2, true, 2},
+                                           Skala{"scale125withoutShm", 1.25, false, 1},
+                                           Skala{"scale150withoutShm", 1.5, false, 1},
+                                           Skala{"scale200withoutShm", 2, false, 2}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -47,12 +47,14 @@ TEST_P(WestonTest, theWindowComesUpMaximizedAndStaysSoWithAnExactGrid) {
     EXPECT_EQ(s.Feld().y, feld.y);
     EXPECT_EQ(s.Feld().w, feld.w);
     EXPECT_EQ(s.Feld().h, feld.h);
-    // One canvas pixel on one device pixel: grid lines one pixel wide at
-    // 25 + 100 i, nothing blurred between them, over the whole field (through
-    // Xwayland the frame may be measured while its manager still resizes it).
+    // Each field pixel a block of k × k device pixels, k the scale: grid lines
+    // k pixels wide at k (25 + 100 i), nothing blurred between them, over the
+    // whole field (through Xwayland the frame may be measured while its
+    // manager still resizes it).
     std::string abweichung;
+    const int k = GetParam().anzeige == Anzeige::Wayland ? GetParam().skala : 1;
     EXPECT_TRUE(s.WartenBis([&](const Bild& b) {
-        return (abweichung = GitterAbweichungen(b, {0, 0, s.Feld().w, s.Feld().h}, 100)).empty();
+        return (abweichung = GitterAbweichungen(b, {0, 0, s.Feld().w, s.Feld().h}, 100, k)).empty();
     })) << abweichung
         << "; " << s.LetztesAblegen("gitter");
 }
@@ -64,12 +66,12 @@ INSTANTIATE_TEST_SUITE_P(E2e, WestonTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Clicks at odd and even device pixels: at scale 2 the compositor reports
-// half logical pixels, and the entry must land on the device pixel under
-// the pointer. (Not through Xwayland: on this nested compositor its pointer
-// misses motions under load, so that presses land at a stale place.)
+// half logical pixels, and the entry must land in the field pixel under the
+// pointer, a block of 2 × 2 device pixels. (Not through Xwayland: on this nested compositor its
+// pointer misses motions under load, so that presses land at a stale place.)
 class WaylandKlickTest : public WestonTest {};
 
-TEST_P(WaylandKlickTest, entriesLandOnTheDevicePixelUnderThePointer) {
+TEST_P(WaylandKlickTest, entriesLandInTheFieldPixelUnderThePointer) {
     Sitzung s(Start());
     ASSERT_TRUE(s.Bereit()) << s.Ausgabe();
     const std::pair<int, int> orte[] = {{401, 301}, {600, 400}, {803, 250}, {250, 555}};
@@ -79,8 +81,9 @@ TEST_P(WaylandKlickTest, entriesLandOnTheDevicePixelUnderThePointer) {
     for (const auto& [x, y] : orte)
         s.Klicken(x, y, 1);
     s.Parken();
+    const int k = GetParam().skala;
     for (const auto& [x, y] : orte)
-        EXPECT_TRUE(s.WartenBis([&](const Bild& b) { return Kreuz(b, x, y, Rot); }))
+        EXPECT_TRUE(s.WartenBis([&](const Bild& b) { return KreuzIn(b, x / k, y / k, k, Rot); }))
             << "no source at " << x << ", " << y << "; " << s.LetztesAblegen("quelle");
     EXPECT_EQ(s.Ende(0ms), std::nullopt) << s.Ausgabe();
 }

@@ -150,28 +150,83 @@ TEST_F(SitzungTest, TheScrollBarMovesFromItsOwnPositionWithinItsRange) {
     EXPECT_EQ(s.Ansicht().ScrBarPosition, 600);
 }
 
-TEST_F(SitzungTest, AFingersDragThresholdIsInLogicalPixels) {
-    Klick(mbLeft, 300, 200);
+// A field pixel is k × k device pixels, k the ratio's whole part: the field
+// keeps its design size, the pointer lands in the field pixel under it, the
+// view's places are the middles of their blocks.
+TEST_F(SitzungTest, AFieldPixelIsABlockOfTheRatiosWholePartSquared) {
+    struct Fall {
+        double verhaeltnis;
+        std::int32_t k;
+    };
+    for (const Fall f : {Fall{1, 1}, Fall{1.25, 1}, Fall{1.75, 1}, Fall{2, 2}, Fall{2.5, 2},
+                         Fall{3, 3}, Fall{0.5, 1}}) {
+        SCOPED_TRACE(f.verhaeltnis);
+        TSitzung t;
+        t.Ereignis(TGroesse{1801, 1199, 1801, 1255, f.verhaeltnis});
+        t.Ereignis(TAktivierung{});
+        EXPECT_EQ(t.Pixel(), f.k);
+        EXPECT_EQ(t.Ansicht().Pixel, f.k);
+        // The last blocks are cut at the field's edges.
+        EXPECT_EQ(t.Canvas().Breite(), (1801 + f.k - 1) / f.k);
+        EXPECT_EQ(t.Canvas().Hoehe(), (1199 + f.k - 1) / f.k);
+        EXPECT_EQ(t.Geraetebreite(), 1801);
+        // Every device pixel of a block lands in its field pixel.
+        std::string erwartet;
+        for (std::int32_t d = 0; d < f.k; ++d) {
+            const std::int32_t x = (300 + 20 * d) * f.k + d, y = 200 * f.k + (f.k - 1 - d);
+            t.Ereignis(TMausRunter{mbLeft, x, y});
+            t.Ereignis(TMausHoch{mbLeft, x, y});
+            erwartet += (d ? " Q" : "Q") + std::to_string(300 + 20 * d) + ",200";
+        }
+        EXPECT_EQ(test::TabellenText(t.Zustand().Bilder), erwartet);
+        // The keyboard starts in the field's middle.
+        const std::int32_t mx = t.Canvas().Breite() / 2, my = t.Canvas().Hoehe() / 2;
+        EXPECT_EQ(t.Ansicht().Tastenort,
+                  (TOrt{mx * f.k + (f.k - 1) / 2, my * f.k + (f.k - 1) / 2, true}));
+    }
+}
+
+TEST_F(SitzungTest, PositionsLeftOfOrAboveTheFieldRoundDown) {
     s.Ereignis(TGroesse{800, 600, 800, 628, 2});
+    Klick(mbLeft, 40, 40);
+    s.Ereignis(TMausBewegung{41, 41});
+    s.Ereignis(TMausRunter{mbLeft, 41, 41});
+    s.Ereignis(TMausBewegung{-1, -3});
+    s.Ereignis(TMausHoch{mbLeft, -1, -3});
+    EXPECT_EQ(Tabelle(), "Q-1,-2");
+}
+
+TEST_F(SitzungTest, TheControlsCoverEveryFieldPixelTheyTouch) {
+    s.Ereignis(TGroesse{800, 600, 800, 628, 2});
+    s.Ereignis(TSteuerelemente{{61, 21, 1085, 61}, {139, 139, 907, 829}});
+    EXPECT_EQ(s.Zustand().ScrBarLambda.Rechteck, (TRect{30, 10, 543, 31}));
+    EXPECT_EQ(s.Zustand().MemoInfo.Rechteck, (TRect{69, 69, 454, 415}));
+}
+
+TEST_F(SitzungTest, AFingersDragThresholdIsInLogicalPixels) {
+    // At 2.5 a field pixel is 2 device pixels, a logical one 2.5: the
+    // threshold of 10 logical pixels is 12.5 field pixels, 25 device ones.
+    s.Ereignis(TGroesse{800, 600, 800, 628, 2.5});
+    Klick(mbLeft, 300, 200);
     s.Ereignis(TFingerRunter{1, 300, 200});
-    s.Ereignis(TFingerBewegung{1, 315, 200});
-    EXPECT_EQ(s.Zustand().Modus, mdQuelle) << "15 device pixels are 7.5 logical ones";
-    s.Ereignis(TFingerBewegung{1, 320, 200});
+    s.Ereignis(TFingerBewegung{1, 322, 200});
+    EXPECT_EQ(s.Zustand().Modus, mdQuelle) << "11 field pixels are 8.8 logical ones";
+    s.Ereignis(TFingerBewegung{1, 326, 200});
     EXPECT_EQ(s.Zustand().Modus, mdZiehen);
     s.Ereignis(TFingerHoch{1, 330, 210});
-    EXPECT_EQ(Tabelle(), "Q330,210");
+    EXPECT_EQ(Tabelle(), "Q165,105");
 }
 
 TEST_F(SitzungTest, AFingersReachIsInLogicalPixelsAndAPenHasNone) {
+    s.Ereignis(TGroesse{800, 600, 800, 628, 2.5});
     Klick(mbLeft, 300, 200);
-    s.Ereignis(TGroesse{800, 600, 800, 628, 2});
-    // 28 device pixels off: within 20 logical ones at ratio 2.
-    s.Ereignis(TFingerRunter{1, 328, 200});
-    s.Ereignis(TFingerHoch{1, 328, 200});
-    EXPECT_EQ(Tabelle(), "Q300,200");
-    s.Ereignis(TFingerRunter{2, 328, 200, true});
-    s.Ereignis(TFingerHoch{2, 328, 200});
-    EXPECT_EQ(Tabelle(), "Q300,200 Q328,200") << "a pen hits as the mouse does";
+    // 48 device pixels (24 field pixels) off: within 20 logical ones at 2.5.
+    s.Ereignis(TFingerRunter{1, 348, 200});
+    s.Ereignis(TFingerHoch{1, 348, 200});
+    EXPECT_EQ(Tabelle(), "Q150,100");
+    s.Ereignis(TFingerRunter{2, 348, 200, true});
+    s.Ereignis(TFingerHoch{2, 348, 200});
+    EXPECT_EQ(Tabelle(), "Q150,100 Q174,100") << "a pen hits as the mouse does";
 }
 
 TEST_F(SitzungTest, TheLongPressSignShowsWhereAFingerWaits) {

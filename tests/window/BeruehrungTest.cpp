@@ -4,7 +4,8 @@
 // to the finger rules (regeln/Eingabe.h) and back: a tap, a drag, a long
 // press with its growing sign, a second finger, a cancelled touch; and no
 // mouse event made of them. Run at scale 1 and at scale 2: the positions and
-// the drag threshold are logical pixels here, device pixels on the canvas.
+// the drag threshold are logical pixels here, field pixels on the canvas,
+// which at scale 2 are blocks of 2 × 2 device pixels: one logical pixel.
 
 #include "FensterHilfen.h"
 #include "model/TBildTabelle.h"
@@ -36,12 +37,13 @@ class BeruehrungTest : public QObject {
     std::unique_ptr<QPointingDevice> geraet;
     int mausereignisse = 0; // mouse events that reached the field
 
-    // A logical point of the field in canvas pixels: at a whole scale, the
-    // scale times it.
-    QPoint Canvas(QPoint logisch) const {
+    // A logical point of the field in device pixels, and in canvas pixels:
+    // the field pixel under that device pixel.
+    QPoint Geraet(QPoint logisch) const {
         const qreal dpr = FeldVon(*form)->devicePixelRatioF();
         return {qRound(logisch.x() * dpr), qRound(logisch.y() * dpr)};
     }
+    QPoint Canvas(QPoint logisch) const { return Geraet(logisch) / form->Sitzung().Pixel(); }
     static QPoint Punkt(QStringView xy) {
         const qsizetype komma = xy.indexOf(u',');
         return {xy.left(komma).toInt(), xy.mid(komma + 1).toInt()};
@@ -62,7 +64,7 @@ class BeruehrungTest : public QObject {
     // Places entries written as for InCanvas straight into the table.
     void Setzen(const QString& eintraege) {
         for (const QString& e : eintraege.split(' ', Qt::SkipEmptyParts)) {
-            const QPoint p = Canvas(Punkt(QStringView(e).mid(1)));
+            const QPoint p = Geraet(Punkt(QStringView(e).mid(1)));
             ::Setzen(*form, {p.x(), p.y()}, e[0] == 'Q' ? mbLeft : mbRight);
         }
     }
@@ -300,8 +302,10 @@ private slots:
     // release that never comes.
     void aFingerLiftedDuringTheMessageLeavesTheFieldFree() {
         Setzen("Z300,200");
-        for (std::int32_t k = 2; k <= MaxZeiger; ++k)
-            ::Setzen(*form, {k * 7, 20}, mbRight);
+        for (std::int32_t k = 2; k <= MaxZeiger; ++k) {
+            const QPoint q = Geraet({k * 7, 20});
+            ::Setzen(*form, {q.x(), q.y()}, mbRight);
+        }
         const QPoint p(200, 150);
         auto finger = QTest::touchEvent(FeldVon(*form), geraet.get());
         bool zeichenWeg = false, geschlossen = false;

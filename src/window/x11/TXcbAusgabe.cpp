@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/x11/TXcbAusgabe.h"
 
+#include "raster/Bloecke.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -267,26 +269,25 @@ void TXcbAusgabe::Warten() {
     beimServer_ = false;
 }
 
-bool TXcbAusgabe::Zeigen(const ifeld::TCanvas& c, const std::vector<TRect>& rechtecke,
-                         QPoint ursprung, const std::vector<TRect>& frei) {
+bool TXcbAusgabe::Zeigen(const ifeld::TCanvas& c, std::int32_t k, QSize geraet,
+                         const std::vector<TRect>& rechtecke, QPoint ursprung,
+                         const std::vector<TRect>& frei) {
     // Window coordinates are 16-bit in the protocol.
-    if (ursprung.x() < 0 || ursprung.y() < 0 || ursprung.x() + c.Breite() > INT16_MAX ||
-        ursprung.y() + c.Hoehe() > INT16_MAX)
+    if (ursprung.x() < 0 || ursprung.y() < 0 || ursprung.x() + geraet.width() > INT16_MAX ||
+        ursprung.y() + geraet.height() > INT16_MAX || k < 1)
         return false;
     stuecke_.clear();
-    const std::vector<TRect>* aus = &c.Ausschluesse();
-    if (!frei.empty()) {
-        ausschluesse_ = c.Ausschluesse();
-        ausschluesse_.insert(ausschluesse_.end(), frei.begin(), frei.end());
-        aus = &ausschluesse_;
-    }
+    ausschluesse_.clear();
+    for (const TRect& r : c.Ausschluesse())
+        ausschluesse_.push_back({r.Left * k, r.Top * k, r.Right * k, r.Bottom * k});
+    ausschluesse_.insert(ausschluesse_.end(), frei.begin(), frei.end());
     for (const TRect& r : rechtecke)
-        Abziehen(r, *aus, 0, stuecke_);
+        Abziehen(r, ausschluesse_, 0, stuecke_);
     if (stuecke_.empty()) return true;
 
     const auto leinwand = std::find_if(leinwaende_.begin(), leinwaende_.end(),
                                        [&c](const Puffer& l) { return l.daten == c.Daten(); });
-    if (leinwand != leinwaende_.end()) {
+    if (k == 1 && leinwand != leinwaende_.end()) {
         // The pieces straight from the canvas: no copy, whatever their size.
         Warten(); // collects the previous frame's answer
         for (const TRect& r : stuecke_)
@@ -303,7 +304,7 @@ bool TXcbAusgabe::Zeigen(const ifeld::TCanvas& c, const std::vector<TRect>& rech
     }
 
     const std::size_t flaeche =
-        static_cast<std::size_t>(c.Breite()) * static_cast<std::size_t>(c.Hoehe());
+        static_cast<std::size_t>(geraet.width()) * static_cast<std::size_t>(geraet.height());
     std::size_t noetig = 0;
     for (const TRect& r : stuecke_)
         noetig +=
@@ -320,10 +321,7 @@ bool TXcbAusgabe::Zeigen(const ifeld::TCanvas& c, const std::vector<TRect>& rech
         const TRect& r = stuecke_[i];
         const auto w = static_cast<std::size_t>(r.Right - r.Left);
         const auto h = static_cast<std::size_t>(r.Bottom - r.Top);
-        std::uint32_t* ziel = p.daten + versatz;
-        for (std::int32_t y = r.Top; y < r.Bottom; ++y, ziel += w)
-            std::memcpy(ziel, c.Daten() + static_cast<std::size_t>(y) * c.Breite() + r.Left,
-                        w * sizeof(std::uint32_t));
+        ifeld::BloeckeSchreiben(c, k, r, p.daten + versatz, w, [](std::uint32_t v) { return v; });
         xcb_shm_put_image(
             verbindung_, fenster_, gc_, static_cast<std::uint16_t>(w),
             static_cast<std::uint16_t>(h), 0, 0, static_cast<std::uint16_t>(w),

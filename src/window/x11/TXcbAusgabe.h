@@ -27,6 +27,7 @@
 #include "raster/TPixelSpeicher.h"
 
 #include <QPoint>
+#include <QSize>
 
 #include <cstdint>
 #include <memory>
@@ -47,17 +48,19 @@ public:
     TXcbAusgabe(const TXcbAusgabe&) = delete;
     TXcbAusgabe& operator=(const TXcbAusgabe&) = delete;
 
-    // Puts the rectangles of c (canvas pixels, on the canvas) with the
-    // canvas's origin at ursprung in the window (device pixels), leaving out
-    // c's excluded rectangles. False when it could not, or when c keeps its
+    // Puts the rectangles (device pixels of a field of geraet, on it) of c
+    // shown in blocks of k × k device pixels (Bloecke.h), with the field's
+    // origin at ursprung in the window (device pixels), leaving out c's
+    // excluded rectangles. False when it could not, or when c keeps its
     // pixels elsewhere and they cover most of it (a start, a resize, a
     // clearing: rare, and Qt's backing store holds such a copy anyway, while
     // the buffer for copies only grows as far as the animation needs);
     // nothing was put then.
     // Nothing is put where the canvas excludes drawing, nor in frei (canvas
     // rectangles where a widget lies over the field).
-    bool Zeigen(const ifeld::TCanvas& c, const std::vector<ifeld::TRect>& rechtecke,
-                QPoint ursprung, const std::vector<ifeld::TRect>& frei = {});
+    bool Zeigen(const ifeld::TCanvas& c, std::int32_t k, QSize geraet,
+                const std::vector<ifeld::TRect>& rechtecke, QPoint ursprung,
+                const std::vector<ifeld::TRect>& frei = {});
 
     // Until the server has read everything put so far.
     void Warten() override;

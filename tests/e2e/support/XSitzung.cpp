@@ -425,8 +425,9 @@ Abweichung Abweichungen(const Bild& b, const Rechteck& r,
     return {n, s.str()};
 }
 
-std::string GitterAbweichungen(const Bild& b, const Rechteck& r, int lambda) {
-    const auto aufLinie = [lambda](int v) {
+std::string GitterAbweichungen(const Bild& b, const Rechteck& r, int lambda, int k) {
+    const auto aufLinie = [lambda, k](int v) {
+        v /= k;
         return v >= lambda / 4 && (v - lambda / 4) % lambda == 0;
     };
     return Abweichungen(b, r,
@@ -449,6 +450,15 @@ bool Kreuz(const Bild& b, int x, int y, Rgb farbe) {
     for (int i = -5; i < 5; ++i)
         if (b(x + i, y) != farbe || b(x, y + i) != farbe) return false;
     return true;
+}
+
+bool KreuzIn(const Bild& b, int x, int y, int k, Rgb farbe) {
+    const int l = x * k, o = y * k, r = l + k - 1, u = o + k - 1;
+    // The block's corners on both arms; three field pixels out, each arm is
+    // bounded by the block's rows and columns.
+    return Kreuz(b, l, o, farbe) && Kreuz(b, r, u, farbe) && b(l + 3 * k, o - 1) != farbe &&
+           b(l + 3 * k, u + 1) != farbe && b(l - 1, o + 3 * k) != farbe &&
+           b(r + 1, o + 3 * k) != farbe;
 }
 
 int Abweichend(const Bild& a, const Bild& b, const Rechteck& r) {
@@ -478,7 +488,9 @@ Sitzung::Sitzung(bool mitFenstermanager, const std::string& programm)
     : Sitzung(Aufbau{.fenstermanager = mitFenstermanager, .programm = programm}) {}
 
 Sitzung::Sitzung(const Aufbau& a)
-    : skala_(a.anzeige == Anzeige::X11 ? a.skala : a.westonSkala), x_(a.server) {
+    : skala_(a.anzeige == Anzeige::X11 ? a.skala : a.westonSkala),
+      pixel_(a.anzeige == Anzeige::Xwayland ? 1 : std::max(1, static_cast<int>(skala_))),
+      x_(a.server) {
     if (a.vorDemStart) a.vorDemStart(x_);
     if (a.fenstermanager) wm_.emplace(x_, temp_.Pfad());
     if (a.anzeige != Anzeige::X11)
@@ -599,8 +611,9 @@ std::vector<std::pair<std::string, Rechteck>> Sitzung::Fenster(const std::string
         if (weston_) w = {0, 0, b.Breite(), b.Hoehe()};
         stand = "window " + std::to_string(w.w) + "x" + std::to_string(w.h);
         if (w.w < b.Breite() * 9 / 10 || w.h < b.Hoehe() * 8 / 10) continue;
-        // The first grid lines, silver over most of the field, lie 25
+        // The first grid lines, silver over most of the field, lie 25 field
         // pixels right of and below the field's origin.
+        const int erste = 25 * pixel_;
         const auto linie = [&](int i, bool spalte) {
             int n = 0;
             for (int j = 0; j < (spalte ? w.h : w.w); ++j)
@@ -608,18 +621,19 @@ std::vector<std::pair<std::string, Rechteck>> Sitzung::Fenster(const std::string
             return n > (spalte ? w.h : w.w) / 2;
         };
         int sx = 0, sy = 0;
-        while (sx < 200 && !linie(sx, true))
+        const int bis = 200 * pixel_;
+        while (sx < bis && !linie(sx, true))
             ++sx;
-        while (sy < 200 && !linie(sy, false))
+        while (sy < bis && !linie(sy, false))
             ++sy;
         stand += ", first grid column " + std::to_string(sx) + ", row " + std::to_string(sy) +
                  " in the window";
-        if (sx >= 200 || sy >= 200 || sy < 25 + 10) continue;
-        Rechteck feld{w.x, w.y + sy - 25, w.w, w.h - (sy - 25)};
+        if (sx >= bis || sy >= bis || sy < erste + 10) continue;
+        Rechteck feld{w.x, w.y + sy - erste, w.w, w.h - (sy - erste)};
         if (weston_) {
             // The field's right and bottom edges: where its white and
             // silver end along a row and a column between grid lines.
-            feld.x = sx - 25;
+            feld.x = sx - erste;
             const auto feldfarbe = [&](int x, int y) {
                 const Rgb c = b.Schirm(x, y);
                 return c == Weiss || c == Silber;
@@ -631,7 +645,7 @@ std::vector<std::pair<std::string, Rechteck>> Sitzung::Fenster(const std::string
                 ++u;
             feld.w = r - feld.x;
             feld.h = u - feld.y;
-        } else if (sx != 25) {
+        } else if (sx != erste) {
             continue;
         }
         // The same field on every look for a while: a look during the

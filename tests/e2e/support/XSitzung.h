@@ -209,10 +209,11 @@ struct Abweichung {
 Abweichung Abweichungen(const Bild& b, const Rechteck& r,
                         const std::function<std::optional<Rgb>(int, int)>& soll);
 
-// Field pixels of r that differ from a grid of spacing lambda (silver lines
-// at lambda / 4 + i * lambda across, white elsewhere); a short description
-// of the first few, empty when there are none.
-std::string GitterAbweichungen(const Bild& b, const Rechteck& r, int lambda);
+// Device pixels of r that differ from a grid of spacing lambda field pixels
+// (silver lines at lambda / 4 + i * lambda across, white elsewhere), each
+// field pixel a block of k × k device pixels; a short description of the
+// first few, empty when there are none.
+std::string GitterAbweichungen(const Bild& b, const Rechteck& r, int lambda, int k = 1);
 
 // Field pixels of the scroll bar and the memo: neither the field's white,
 // the grid's silver nor an entry's colour.
@@ -229,6 +230,9 @@ Rechteck Umriss(const Bild& b, const Rechteck& r, const std::function<bool(Rgb)>
 // cut a pixel out of it at some angles: on a frozen picture compare with an
 // earlier picture instead.
 bool Kreuz(const Bild& b, int x, int y, Rgb farbe);
+// Whether a cross of colour farbe has its middle in field pixel (x, y), a
+// block of k × k device pixels: its arms are one field pixel wide there.
+bool KreuzIn(const Bild& b, int x, int y, int k, Rgb farbe);
 
 // How many pixels of the field rectangle r differ between a and b.
 int Abweichend(const Bild& a, const Bild& b, const Rechteck& r);
@@ -325,6 +329,9 @@ public:
     // What the program wrote to stdout and stderr so far.
     std::string Ausgabe() const;
     const Xvfb& Server() const { return x_; }
+    // Device pixels per field pixel, across: the program's scale's whole
+    // part.
+    int Pixel() const { return pixel_; }
 
 private:
     // Brings a Weston session's pointer to where X's pointer is, on a screen
@@ -335,6 +342,7 @@ private:
 
     TempVerzeichnis temp_;
     double skala_ = 1;
+    int pixel_ = 1; // device pixels per field pixel, across
     Xvfb x_;
     std::optional<Fenstermanager> wm_;
     std::optional<Weston> weston_;
