@@ -14,6 +14,7 @@
 #include <QTouchEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -226,10 +227,15 @@ QPoint TFeld::Geraetepunkt(QPointF lokal, QPointF szene) const {
     // position comes back from Qt's division by the ratio within rounding.
     const qreal dpr = devicePixelRatioF();
     const QPointF p = (lokal + versatz) * dpr;
-    constexpr qreal toleranz = 1.0 / 256;
+    static constexpr qreal toleranz = 1.0 / 256;
+    // Far off, as a grab may report, it is held where an int holds it and
+    // the origin's distance too; the session holds it nearer still.
+    static constexpr qreal fern = 1 << 30;
+    const auto pixel = [](qreal v) {
+        return static_cast<int>(std::clamp(std::floor(v + toleranz), -fern, fern));
+    };
     const QPoint u = Ursprung();
-    return {static_cast<int>(std::floor(p.x() + toleranz)) - u.x(),
-            static_cast<int>(std::floor(p.y() + toleranz)) - u.y()};
+    return {pixel(p.x()) - u.x(), pixel(p.y()) - u.y()};
 }
 
 bool TFeld::event(QEvent* e) {

@@ -297,7 +297,7 @@ public:
         FeldVon(*form)->installEventFilter(this);
         langUhr_->installEventFilter(this);
         form->installEventFilter(this);
-        return FeldVon(*form)->devicePixelRatioF() == 1.0;
+        return true;
     }
 
     // Performs the event, skipping what no user could do in this state, and
@@ -315,7 +315,13 @@ public:
             } else {
                 // Without a button held the window system finds the widget
                 // under the pointer.
-                const bool bedeckt = feld->childAt(p) != nullptr;
+                // Above scale 1 the platform puts the pointer half a
+                // logical pixel past p, which Qt rounds up to find the
+                // widget under it: a move at a control's edge may reach
+                // either.
+                const bool bedeckt =
+                    feld->childAt(p) != nullptr &&
+                    (feld->devicePixelRatioF() == 1.0 || feld->childAt(p + QPoint(1, 1)));
                 if (QString f = Zustellen(!bedeckt, "a move over the memo or the scroll bar",
                                           [&] { QTest::mouseMove(feld, p); });
                     !f.isEmpty())
@@ -629,9 +635,22 @@ private:
     // its pixels, which are the canvas's at scale 1.
     void FeldEreignis(QEvent* ev) {
         const auto t = ev->type();
-        const auto pixel = [](QPointF p) {
-            return QPoint(static_cast<std::int32_t>(std::floor(p.x())),
-                          static_cast<std::int32_t>(std::floor(p.y())));
+        // The device pixel under a position on the field; Qt's offscreen
+        // platform places the field's origin on one at every scale. The
+        // mouse's position on the field is rounded to logical pixels, its
+        // position in the window keeps the platform's fraction where it came
+        // through the platform (QTest's presses carry the field's position
+        // there too); the test's touch points have whole logical positions
+        // on the field.
+        const qreal dpr = FeldVon(*form)->devicePixelRatioF();
+        const QPointF ursprung(FeldVon(*form)->mapTo(form.get(), QPoint(0, 0)));
+        const auto pixel = [dpr](QPointF aufFeld) {
+            // Far off as the window holds it: within the 16-bit range the
+            // session keeps anyway.
+            const auto d = [](qreal v) {
+                return static_cast<std::int32_t>(std::clamp(std::floor(v), -65536.0, 65536.0));
+            };
+            return QPoint(d(aufFeld.x() * dpr), d(aufFeld.y() * dpr));
         };
         switch (t) {
         case QEvent::MouseButtonPress:
@@ -640,7 +659,9 @@ private:
         case QEvent::MouseButtonRelease: {
             ++feldEreignisse_;
             const auto* me = static_cast<QMouseEvent*>(ev);
-            const QPoint p = pixel(me->position());
+            const QPointF genau = me->scenePosition() - ursprung, d = genau - me->position();
+            const QPoint p =
+                pixel(std::abs(d.x()) < 1 && std::abs(d.y()) < 1 ? genau : me->position());
             if (t == QEvent::MouseMove)
                 m->Bewegt(p.x(), p.y());
             else if (t == QEvent::MouseButtonRelease)
@@ -799,10 +820,11 @@ private:
         const Qt::CursorShape cursor = v.Cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor;
         if (feld->cursor().shape() != cursor)
             return ungleich("the cursor", feld->cursor().shape(), cursor);
-        // Centred on the canvas pixel p, within half a pixel: the marks are
-        // as wide as they are.
-        const auto zentriert = [](const QWidget* w, const TOrt& p) {
-            const QPointF d = QRectF(w->geometry()).center() - QPointF(p.X, p.Y);
+        // Centred on the device pixel p, within half a logical pixel: the
+        // marks are as wide as they are.
+        const qreal dpr = feld->devicePixelRatioF();
+        const auto zentriert = [dpr](const QWidget* w, const TOrt& p) {
+            const QPointF d = QRectF(w->geometry()).center() - QPointF(p.X, p.Y) / dpr;
             return std::abs(d.x()) <= 0.5 && std::abs(d.y()) <= 0.5;
         };
         if (langUhr_->isActive() != v.Langdruck.has_value())
