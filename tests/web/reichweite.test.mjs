@@ -81,3 +81,58 @@ for (const dpr of h.Browser === 'firefox' ? [2] : [1, 2, 3]) {
     }
   });
 }
+
+// A tap at any device pixel of a field pixel's block places the source in
+// that field pixel: the cross's arms are one block wide there. Firefox
+// reports a touch at whole CSS pixels, at ratio 2 the blocks' first device
+// pixels: there the others cannot be touched.
+for (const dpr of h.Browser === 'firefox' ? [2] : [2, 3]) {
+  test(`a tap at every device pixel of a block lands in its field pixel, at ratio ${dpr}`, async () => {
+    const k = Math.floor(dpr);
+    const browser = await h.browserStarten({ dpr });
+    try {
+      const s = await h.seiteOeffnen(browser);
+      const f = await h.finger(s);
+      // Red at device pixels of the canvas, read at once.
+      const rot = (orte) =>
+        s.page.evaluate(
+          (orte, farbe) => {
+            const c = document.getElementById('feld').getContext('2d');
+            return orte.map(([x, y]) => {
+              const d = c.getImageData(x, y, 1, 1).data;
+              return ((d[0] << 16) | (d[1] << 8) | d[2]) === farbe;
+            });
+          },
+          orte,
+          h.Rot,
+        );
+      for (let d = 0; d < (h.Browser === 'firefox' ? 1 : k * k); ++d) {
+        const [x, y] = [100 + 60 * d, 100]; // field pixels, beyond each other's reach
+        await f.runter(0, x * k + (d % k), y * k + Math.floor(d / k));
+        await f.hoch(0);
+        // Three blocks out, each arm covers its block's rows or columns and
+        // no more (the phasor turning may cover a pixel now and then).
+        const arme = [];
+        for (let i = 0; i < k; ++i)
+          arme.push([x * k + 3 * k, y * k + i], [x * k + i, y * k + 3 * k]);
+        const raender = [
+          [x * k + 3 * k, y * k - 1],
+          [x * k + 3 * k, y * k + k],
+          [x * k - 1, y * k + 3 * k],
+          [x * k + k, y * k + 3 * k],
+        ];
+        assert.ok(
+          await h.warten(async () => {
+            const r = await rot([...arme, ...raender]);
+            return r.slice(0, arme.length).every(Boolean) && !r.slice(arme.length).some(Boolean);
+          }),
+          `a tap at device pixel ${d % k}, ${Math.floor(d / k)} of field pixel ${x}, ${y}`,
+        );
+      }
+      assert.deepEqual(s.fehler, []);
+      await s.page.close();
+    } finally {
+      await browser.close();
+    }
+  });
+}
