@@ -186,6 +186,20 @@ TEST_F(SitzungTest, AFieldPixelIsABlockOfTheRatiosWholePartSquared) {
     }
 }
 
+// Zoom, or another screen: a new ratio is a new size, and nothing placed
+// is lost.
+TEST_F(SitzungTest, ANewRatioKeepsWhatWasPlaced) {
+    Klick(mbLeft, 300, 200);
+    Klick(mbRight, 500, 400);
+    s.Ereignis(TGroesse{800, 600, 800, 628, 2});
+    EXPECT_EQ(s.Canvas().Breite(), 400);
+    EXPECT_EQ(Tabelle(), "Q300,200 Z500,400");
+    s.Ereignis(TTick{});
+    s.Ereignis(TGroesse{800, 600, 800, 628, 1.5});
+    EXPECT_EQ(s.Canvas().Breite(), 800);
+    EXPECT_EQ(Tabelle(), "Q300,200 Z500,400");
+}
+
 TEST_F(SitzungTest, PositionsLeftOfOrAboveTheFieldRoundDown) {
     s.Ereignis(TGroesse{800, 600, 800, 628, 2});
     Klick(mbLeft, 40, 40);
