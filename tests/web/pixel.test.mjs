@@ -37,17 +37,24 @@ for (const dpr of [1, 1.25, 1.5, 2]) {
       s.feld = await h.feldLage(s);
     }
     assert.deepEqual([s.feld.breite, s.feld.hoehe], [b, hh]);
-    // Counts the moves that reach the field: none may be lost or merged.
+    // Counts the moves that reach the field: none may be lost or merged. A
+    // move where the pointer stands (WebKit's, as it comes into the window
+    // or a menu closes under it) is none.
     await s.page.evaluate(() => {
       window.__bewegungen = 0;
       const feld = document.getElementById('feld');
-      window.addEventListener(
-        'pointermove',
-        (e) => {
-          if (e.target === feld && e.button === -1) ++window.__bewegungen;
-        },
-        true,
-      );
+      let vorher = '';
+      for (const art of ['pointermove', 'pointerdown', 'pointerup'])
+        window.addEventListener(
+          art,
+          (e) => {
+            const ort = [e.clientX, e.clientY, e.buttons].join();
+            if (art === 'pointermove' && e.target === feld && e.button === -1 && ort !== vorher)
+              ++window.__bewegungen;
+            vorher = ort;
+          },
+          true,
+        );
     });
     await h.schritt(s, 0); // the clock's reference frame
     let ziehBewegungen = 0;

@@ -245,9 +245,9 @@ export class Nutzer {
         // Held by the left button, the field takes moves anywhere; else only
         // over itself.
         if (this.gesperrt() || !this.imFenster(x, y) || !(links || this.frei(x, y))) return false;
-        // A mouse that stays where it is reports no movement; Firefox's
-        // WebDriver BiDi sends none either (Chromium's protocol does).
-        if (!Chromium && this.zeiger?.[0] === x && this.zeiger?.[1] === y) return false;
+        // A mouse that stays where it is reports no movement (Chromium's
+        // protocol would send one, which the page takes for none).
+        if (this.zeiger?.[0] === x && this.zeiger?.[1] === y) return false;
         await this.maus('mouseMoved', null, x, y);
         this.zeiger = [x, y];
         await this.nachsehen([['bewegung', x, y]]);

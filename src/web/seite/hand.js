@@ -64,6 +64,25 @@ function handAnlegen({ bruecke, feld, langdruck, ausfuehren }) {
     ausfuehren(bruecke.ereignis('fingerHoch', id, ...feld.punkt(e)));
   }
 
+  // Each pointer's last place and buttons, from its events anywhere on the
+  // page. A pointer event is due when a pointer changes: WebKit also sends a
+  // move where the pointer stands still, when it comes into the window and
+  // when what lies under it changes (a menu that closes), which the field
+  // does not take for a movement.
+  const zuletzt = new Map();
+  const still = new WeakSet(); // the moves that changed nothing
+  for (const art of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel']) {
+    window.addEventListener(
+      art,
+      (e) => {
+        const z = zuletzt.get(e.pointerId);
+        if (z && z[0] === e.clientX && z[1] === e.clientY && z[2] === e.buttons) still.add(e);
+        zuletzt.set(e.pointerId, [e.clientX, e.clientY, e.buttons]);
+      },
+      true,
+    );
+  }
+
   const istKontakt = (e) => kontakt !== null && e.pointerId === kontakt.id;
   // A touch that is not the contact under way: a second finger.
   const fremd = (e) => !istKontakt(e) && (kontakt !== null || e.pointerType === 'touch');
@@ -91,6 +110,7 @@ function handAnlegen({ bruecke, feld, langdruck, ausfuehren }) {
       return;
     }
     if (verschluckt && e.buttons) return;
+    if (still.has(e)) return;
     ausfuehren(bruecke.ereignis('bewegung', ...feld.punkt(e)));
   }
   leinwand.addEventListener('pointermove', bewegt);
