@@ -19,6 +19,7 @@ const Menue = {
 
 for (const dpr of [1, 1.25, 1.5, 2]) {
   test(`the scripted lesson gives the native pixels and shows them one to one at devicePixelRatio ${dpr}`, async (t) => {
+    if (h.ohneVerhaeltnis(dpr)) return t.skip(h.ohneVerhaeltnis(dpr));
     const zeilen = h.szeneLesen();
     const [, b, hh] = zeilen.find((w) => w[0] === 'feld').map(Number);
     const hash = zeilen.find((w) => w[0] === 'hash')[1];

@@ -36,8 +36,9 @@ const weg = (s, x, y, r = 6) =>
 
 // Chromium at a desktop's, a tablet's and a phone's ratio; Firefox, slower
 // to start at each, at a tablet's.
-for (const dpr of h.Browser === 'firefox' ? [2] : [1, 2, 3]) {
-  test(`a finger 4, 9 and 14 CSS px off an entry takes it, at ratio ${dpr}`, async () => {
+for (const dpr of h.Browser === 'chromium' ? [1, 2, 3] : [2]) {
+  test(`a finger 4, 9 and 14 CSS px off an entry takes it, at ratio ${dpr}`, async (t) => {
+    if (h.OhneFinger) return t.skip(h.OhneFinger);
     const browser = await h.browserStarten({ dpr });
     try {
       const s = await h.seiteOeffnen(browser);

@@ -87,10 +87,7 @@ test(
       'groesse',
       'steuerelemente',
       'aktivierung',
-      'fingerRunter',
-      'fingerBewegung',
-      'fingerHoch',
-      'fingerLang',
+      ...(h.OhneFinger ? [] : ['fingerRunter', 'fingerBewegung', 'fingerHoch', 'fingerLang']),
       'memoRunter',
       'memoHoch',
     ])
