@@ -137,6 +137,38 @@ test('a second button pressed and released while the left one holds the pointer 
   await s.page.close();
 });
 
+test('a move with two buttons held is a movement, and each press and release is one call', async () => {
+  const s = await h.seiteOeffnen(browser, {
+    vorbereiten: [
+      () => {
+        window.ifeldMitschrift = [];
+      },
+    ],
+  });
+  const eingaben = () =>
+    s.page.evaluate(() =>
+      window.ifeldMitschrift.filter((a) => ['bewegung', 'runter', 'hoch'].includes(a[0])),
+    );
+  await h.bewegen(s, 300, 200);
+  await h.druecken(s, 'mitte');
+  await h.druecken(s, 'links');
+  await h.bewegen(s, 320, 210);
+  await h.loslassen(s, 'links');
+  await h.loslassen(s, 'mitte');
+  assert.ok(await h.warten(async () => (await eingaben()).length >= 6));
+  await new Promise((r) => setTimeout(r, 100));
+  assert.deepEqual(await eingaben(), [
+    ['bewegung', 300, 200],
+    ['runter', 1, 300, 200],
+    ['runter', 0, 300, 200],
+    ['bewegung', 320, 210],
+    ['hoch', 0, 320, 210],
+    ['hoch', 1, 320, 210],
+  ]);
+  assert.deepEqual(s.fehler, []);
+  await s.page.close();
+});
+
 test('one entry more than 100 shows the message; the animation goes on; Return, Escape and OK close it', async () => {
   const s = await h.seiteOeffnen(browser);
   for (let j = 0; j < 10; ++j)
