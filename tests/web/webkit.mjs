@@ -227,7 +227,12 @@ class WebKitBrowser {
 
   async close() {
     for (const s of this.seiten) await s.close().catch(() => {});
+    // The browser and its helper processes, which end with the session: the
+    // folder goes once none of them writes there any more.
+    const browser = nachkommen(this.treiber.pid);
     if (this.sitzung) await this.befehl('DELETE', this.sitzung).catch(() => {});
+    for (const ende = Date.now() + 10000; browser.some(lebt) && Date.now() < ende;) await warte(50);
+    for (const pid of browser.filter(lebt)) process.kill(pid, 'SIGKILL');
     process.off('exit', this.aufraeumen);
     this.xdotool.stdin.end();
     for (const p of [this.xdotool, this.treiber, this.xvfb]) {
@@ -237,8 +242,7 @@ class WebKitBrowser {
         await ende;
       }
     }
-    // The browser's helpers may still be leaving it.
-    fs.rmSync(this.ordner, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    fs.rmSync(this.ordner, { recursive: true, force: true });
   }
 }
 
@@ -545,6 +549,37 @@ class WebKitElement {
       [this.referenz],
     );
     await this.seite.mouse.click(x, y);
+  }
+}
+
+// The processes below pid, by their ids.
+function nachkommen(pid) {
+  const eltern = new Map();
+  for (const d of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(d)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${d}/stat`, 'utf8');
+      const vater = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      eltern.set(Number(d), vater);
+    } catch {
+      // ended meanwhile
+    }
+  }
+  const aus = [];
+  for (let neu = [pid]; neu.length;) {
+    neu = [...eltern].filter(([, v]) => neu.includes(v)).map(([k]) => k);
+    aus.push(...neu);
+  }
+  return aus;
+}
+
+// Whether the process runs still (a zombie has ended).
+function lebt(pid) {
+  try {
+    const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return stat.slice(stat.lastIndexOf(')') + 2)[0] !== 'Z';
+  } catch {
+    return false;
   }
 }
 
