@@ -7,8 +7,9 @@
 // xdotool: WebKitGTK's WebDriver releases every button as the left one.
 // Each step waits until the page has seen it (an event at the place with
 // the buttons then held), so that what the page does about it is there for
-// the next look. Keys, scripts and screenshots go through WebDriver.
-// Touch it cannot make: its touch pointers reach the page as a mouse.
+// the next look. Keys and scripts go through WebDriver; screenshots come
+// from the X server. Touch it cannot make: WebDriver's touch pointers reach
+// the page as a mouse, and the X server has no touch screen.
 //
 // WEBKITWEBDRIVER names the driver (default /usr/bin/WebKitWebDriver),
 // MINIBROWSER the browser it starts (default Debian's).
