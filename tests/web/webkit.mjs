@@ -214,6 +214,7 @@ class WebKitBrowser {
   // A step of the pointer, sent to the X server; the page tells when it
   // arrived.
   zeigerSchritt(...argumente) {
+    if (argumente[0] === 'mousemove') this.zeigerBei = argumente.slice(1);
     this.xdotool.stdin.write(argumente.join(' ') + '\n');
   }
 
@@ -298,16 +299,21 @@ class WebKitSeite {
   // The window's frame around the viewport, and where the viewport lies on
   // the X screen: read from a blank page's event of the real pointer, moved
   // into the window and away again, so that no page sees it.
+  // The blank page's title names the window for the X server too (in the
+  // MiniBrowser's own title).
   async vermessen() {
-    const leer = path.join(this.b.ordner, `leer-${++this.b.nummer}.html`);
+    const name = `ifeld-webkit-${++this.b.nummer}-fenster`;
+    const leer = path.join(this.b.ordner, `${name}.html`);
     fs.writeFileSync(
       leer,
-      `<!doctype html><html style="height:100%"><body style="height:100%;margin:0">` +
-        `<script>(${beobachten})()</script></body></html>`,
+      `<!doctype html><html style="height:100%"><title>${name}</title>` +
+        `<body style="height:100%;margin:0"><script>(${beobachten})()</script></body></html>`,
     );
     await this.befehl('POST', '/url', { url: 'file://' + leer });
     await this.rahmenMessen();
     const dpr = this.b.dpr;
+    // Where the pointer was, for another page.
+    const vorher = this.b.zeigerBei;
     for (let versuch = 0; ; ++versuch) {
       const [x, y] = [this.fensterLage.x + 20 + versuch, this.fensterLage.y + this.rand[1] + 20];
       this.b.zeigerSchritt('mousemove', x * dpr, y * dpr);
@@ -318,7 +324,14 @@ class WebKitSeite {
       }
       if (versuch > 5) throw new Error('the pointer does not reach the browser');
     }
-    await this.weg();
+    if (vorher) this.b.zeigerSchritt('mousemove', ...vorher);
+    else await this.weg();
+    this.ort = null;
+    const { stdout } = await promisify(execFile)('xdotool', ['search', '--sync', '--name', name], {
+      env: { ...process.env, DISPLAY: this.b.anzeige },
+      timeout: 10000,
+    });
+    this.xFenster = stdout.split('\n')[0];
     fs.rmSync(leer);
   }
 
@@ -448,13 +461,11 @@ class WebKitSeite {
     return stdout;
   }
 
+  // The window above the others, where the X server's pointer reaches it:
+  // WebDriver's switch to a window does not raise it.
   async bringToFront() {
     await this.b.zu(this.fenster);
-    // Above the other windows, for the X server's pointer too.
-    await this.befehl('POST', '/window/rect', {
-      x: this.fensterLage.x,
-      y: this.fensterLage.y,
-    });
+    this.b.zeigerSchritt('windowraise', this.xFenster);
   }
 
   async tasten(aktionen) {
