@@ -92,7 +92,7 @@ test('a touch drag moves an entry; a second finger meanwhile is ignored', async 
 
 test(
   'a cancelled touch ends the drag where it was',
-  { skip: !Chromium && 'WebDriver BiDi cancels no touch' },
+  { skip: !Chromium && (h.OhneFinger || 'WebDriver BiDi cancels no touch') },
   async () => {
     const s = await h.seiteOeffnen(browser);
     const f = await h.finger(s);
