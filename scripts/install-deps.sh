@@ -6,15 +6,17 @@
 # (prettier, ESLint) into tests/web/node_modules.
 set -eu
 cd "$(dirname "$0")/.."
-# emscripten builds the page and its WebAssembly tests; chromium and
-# firefox-esr run the page's tests; weston, qt6-wayland and xwayland the
+# emscripten builds the page and its WebAssembly tests; chromium,
+# firefox-esr and webkit2gtk-driver (WebKitWebDriver with WebKitGTK's
+# MiniBrowser, on Xvfb, the pointer moved by xdotool) run the page's tests;
+# weston, qt6-wayland and xwayland the
 # window's tests on Wayland; dbus, at-spi2-core and python3-pyatspi read the
 # window's accessibility tree.
 PAKETE="cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev \
 libxcb1-dev libxcb-shm0-dev pkg-config \
 xvfb xdotool x11-apps x11-utils imagemagick openbox \
 desktop-file-utils appstream dpkg-dev file lintian man-db clang-format git \
-emscripten chromium firefox-esr weston qt6-wayland xwayland \
+emscripten chromium firefox-esr webkit2gtk-driver weston qt6-wayland xwayland \
 dbus at-spi2-core python3-pyatspi"
 # Node and npm come with the machine or from Debian (nodejs, npm); a node
 # from elsewhere brings its own npm, which Debian's npm package would clash

@@ -26,7 +26,8 @@ const sichtbar = (s, id) => s.page.evaluate((id) => !document.getElementById(id)
 // A moment for the page to handle input that should change nothing.
 const nachlauf = () => new Promise((r) => setTimeout(r, 150));
 
-test('a tap places a source; a long press places a target, or deletes an entry, under a growing sign', async () => {
+test('a tap places a source; a long press places a target, or deletes an entry, under a growing sign', async (t) => {
+  if (h.OhneFinger) return t.skip(h.OhneFinger);
   const s = await h.seiteOeffnen(browser);
   // Every showing of the long-press sign, with whether it grows then.
   await s.page.evaluate(() => {
@@ -62,7 +63,8 @@ test('a tap places a source; a long press places a target, or deletes an entry, 
   await s.page.close();
 });
 
-test('a touch drag moves an entry; a second finger meanwhile is ignored', async () => {
+test('a touch drag moves an entry; a second finger meanwhile is ignored', async (t) => {
+  if (h.OhneFinger) return t.skip(h.OhneFinger);
   const s = await h.seiteOeffnen(browser);
   const f = await h.finger(s);
   await f.runter(0, 200, 150);
@@ -90,7 +92,7 @@ test('a touch drag moves an entry; a second finger meanwhile is ignored', async 
 
 test(
   'a cancelled touch ends the drag where it was',
-  { skip: !Chromium && 'WebDriver BiDi cancels no touch' },
+  { skip: !Chromium && (h.OhneFinger || 'WebDriver BiDi cancels no touch') },
   async () => {
     const s = await h.seiteOeffnen(browser);
     const f = await h.finger(s);

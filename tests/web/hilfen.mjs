@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's tests share: Debian's Chromium or Firefox ESR started
-// headless with a fresh profile, the page opened from its file, real mouse and
-// keyboard input through puppeteer-core (the DevTools protocol in Chromium,
-// WebDriver BiDi in Firefox), and the field's pixels read back from the canvas
-// or from a screenshot.
+// headless with a fresh profile, or WebKitGTK's MiniBrowser on an Xvfb of its
+// own, the page opened from its file, real mouse and keyboard input through
+// puppeteer-core (the DevTools protocol in Chromium, WebDriver BiDi in
+// Firefox) or in WebKit through the X server and WebDriver (webkit.mjs), and
+// the field's pixels read back from the canvas or from a screenshot.
 //
 // SEITE names the page (interferenzfeld.html); BROWSER the browser, chromium
-// (the default) or firefox; CHROMIUM and FIREFOX their programs (default
-// /usr/bin/chromium, /usr/bin/firefox-esr).
+// (the default), firefox or webkit; CHROMIUM and FIREFOX their programs
+// (default /usr/bin/chromium, /usr/bin/firefox-esr).
 import puppeteer from 'puppeteer-core';
+import { webkitStarten } from './webkit.mjs';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -21,18 +23,32 @@ if (!Seite || !fs.existsSync(Seite))
   throw new Error(`SEITE must name the built page, not "${Seite}"`);
 
 export const Browser = process.env.BROWSER || 'chromium';
-if (!['chromium', 'firefox'].includes(Browser))
-  throw new Error(`BROWSER must be chromium or firefox, not "${Browser}"`);
+if (!['chromium', 'firefox', 'webkit'].includes(Browser))
+  throw new Error(`BROWSER must be chromium, firefox or webkit, not "${Browser}"`);
+
+// Why the browser makes no touch, or false: WebKitGTK's WebDriver sends its
+// touch pointers to the page as a mouse, and the X server has no touch
+// screen to send from.
+export const OhneFinger =
+  Browser === 'webkit' && "WebKitGTK's WebDriver makes no touch (its touch pointer is a mouse)";
 
 export const Rot = 0xff0000,
   Gruen = 0x008000,
   Silber = 0xc0c0c0,
   Weiss = 0xffffff;
 
+// Why the browser cannot have device pixel ratio dpr, or false.
+export const ohneVerhaeltnis = (dpr) =>
+  Browser === 'webkit' &&
+  !Number.isInteger(dpr) &&
+  `WebKitGTK scales by whole factors only (GDK_SCALE), not ${dpr}`;
+
 // The browser's screen has the device pixel ratio dpr: a real scale factor,
 // not an emulated one, whose canvas sizes in device pixels Chromium does not
-// report. Firefox takes it from the pref layout.css.devPixelsPerPx.
+// report. Firefox takes it from the pref layout.css.devPixelsPerPx, WebKitGTK
+// from GDK_SCALE (whole ratios only).
 export async function browserStarten({ dpr = 1 } = {}) {
+  if (Browser === 'webkit') return webkitStarten({ dpr });
   const profil = fs.mkdtempSync(path.join(os.tmpdir(), `ifeld-${Browser}-`));
   const browser = await puppeteer.launch(
     Browser === 'firefox'
@@ -97,11 +113,21 @@ export async function seiteOeffnen(
   for (const f of vorbereiten) await page.evaluateOnNewDocument(f);
   await page.goto(pathToFileURL(Seite).href);
   // Polled by the clock, not by frames: with the test's clock the page's own
-  // frames wait for the test. A loaded machine may take long to lay out.
+  // frames wait for the test. A loaded machine may take long to lay out. The
+  // canvas has its box's size in device pixels once the page learned it
+  // (before, it has the default 300 x 150).
   await page.waitForFunction(
     () => {
       const c = document.getElementById('feld');
-      return document.querySelector('#menu .oben') && c.width > 0 && c.height > 0;
+      const r = c.getBoundingClientRect();
+      const d = window.devicePixelRatio;
+      return (
+        document.querySelector('#menu .oben') &&
+        c.width > 0 &&
+        c.height > 0 &&
+        Math.abs(c.width - r.width * d) < 1 &&
+        Math.abs(c.height - r.height * d) < 1
+      );
     },
     { polling: 100, timeout: 120000 },
   );
@@ -183,7 +209,14 @@ export async function ziehen(s, x0, y0, x1, y1) {
 }
 
 // The field's pixels as 0xRRGGBB, row by row, read back from the canvas.
+// WebKit's WebDriver carries a long string slowly (about a second for the
+// field's RGBA): from WebKit they come as a PNG.
 export async function feldPixel({ page }) {
+  if (Browser === 'webkit') {
+    const url = await page.evaluate(() => document.getElementById('feld').toDataURL('image/png'));
+    const bild = pngLesen(Buffer.from(url.slice(url.indexOf(',') + 1), 'base64'));
+    return pixelAusRgba(bild.breite, bild.hoehe, bild.daten);
+  }
   const daten = await page.evaluate(() => {
     const c = document.getElementById('feld');
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height);
@@ -350,6 +383,7 @@ export async function menue(s, ...pfad) {
 // on; Firefox: WebDriver BiDi's touch pointers. Only Chromium can cancel a
 // touch (abbrechen).
 export async function finger(s) {
+  if (OhneFinger) throw new Error(OhneFinger);
   if (Browser === 'firefox') {
     const aktion = (id, ...actions) =>
       s.page

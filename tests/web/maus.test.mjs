@@ -95,6 +95,31 @@ test('the field has no context menu and the middle button deletes nothing', asyn
   await s.page.close();
 });
 
+test('a pointer that stands still moves nothing on the field: not as it comes in, nor as a menu closes over it', async () => {
+  const s = await h.seiteOeffnen(browser, {
+    vorbereiten: [
+      () => {
+        window.ifeldMitschrift = [];
+      },
+    ],
+  });
+  const bewegungen = () =>
+    s.page.evaluate(() => window.ifeldMitschrift.filter((a) => a[0] === 'bewegung').length);
+  await h.bewegen(s, 300, 200);
+  await h.bewegen(s, 310, 200);
+  assert.ok(await h.warten(async () => (await bewegungen()) >= 2));
+  await new Promise((r) => setTimeout(r, 100));
+  assert.equal(await bewegungen(), 2, 'one call for each move into and over the field');
+  // The entry lies over the field: the pointer stays where it was as the
+  // menu closes.
+  await h.menue(s, 'Gitter', 'Aus');
+  assert.ok(await h.warten(async () => (await h.feldPixel(s)).bei(25, 60) === h.Weiss));
+  await new Promise((r) => setTimeout(r, 100));
+  assert.equal(await bewegungen(), 2, 'no call as the menu closed');
+  assert.deepEqual(s.fehler, []);
+  await s.page.close();
+});
+
 test('a second button pressed and released while the left one holds the pointer beyond the field reaches the field', async () => {
   const s = await h.seiteOeffnen(browser);
   const text = () => s.page.evaluate(() => document.getElementById('feldtext').textContent);
@@ -109,6 +134,38 @@ test('a second button pressed and released while the left one holds the pointer 
   await h.loslassen(s, 'rechts');
   await h.loslassen(s, 'links');
   assert.ok(await h.warten(async () => /^1 Quelle, 1 Ziel,/.test(await text())), await text());
+  await s.page.close();
+});
+
+test('a move with two buttons held is a movement, and each press and release is one call', async () => {
+  const s = await h.seiteOeffnen(browser, {
+    vorbereiten: [
+      () => {
+        window.ifeldMitschrift = [];
+      },
+    ],
+  });
+  const eingaben = () =>
+    s.page.evaluate(() =>
+      window.ifeldMitschrift.filter((a) => ['bewegung', 'runter', 'hoch'].includes(a[0])),
+    );
+  await h.bewegen(s, 300, 200);
+  await h.druecken(s, 'mitte');
+  await h.druecken(s, 'links');
+  await h.bewegen(s, 320, 210);
+  await h.loslassen(s, 'links');
+  await h.loslassen(s, 'mitte');
+  assert.ok(await h.warten(async () => (await eingaben()).length >= 6));
+  await new Promise((r) => setTimeout(r, 100));
+  assert.deepEqual(await eingaben(), [
+    ['bewegung', 300, 200],
+    ['runter', 1, 300, 200],
+    ['runter', 0, 300, 200],
+    ['bewegung', 320, 210],
+    ['hoch', 0, 320, 210],
+    ['hoch', 1, 320, 210],
+  ]);
+  assert.deepEqual(s.fehler, []);
   await s.page.close();
 });
 

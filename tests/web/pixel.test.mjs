@@ -37,6 +37,7 @@ function feldpixelAusBloecken(canvas, k) {
 
 for (const dpr of [1, 1.25, 1.5, 2, 3]) {
   test(`the scripted lesson gives the native pixels in exact blocks at devicePixelRatio ${dpr}`, async (t) => {
+    if (h.ohneVerhaeltnis(dpr)) return t.skip(h.ohneVerhaeltnis(dpr));
     const k = Math.max(1, Math.floor(dpr));
     const zeilen = h.szeneLesen();
     const [, b, hh] = zeilen.find((w) => w[0] === 'feld').map(Number);
@@ -57,17 +58,24 @@ for (const dpr of [1, 1.25, 1.5, 2, 3]) {
       s.feld = await h.feldLage(s);
     }
     assert.deepEqual([s.feld.breite, s.feld.hoehe], [b * k, hh * k]);
-    // Counts the moves that reach the field: none may be lost or merged.
+    // Counts the moves that reach the field: none may be lost or merged. A
+    // move where the pointer stands (WebKit's, as it comes into the window
+    // or a menu closes under it) is none.
     await s.page.evaluate(() => {
       window.__bewegungen = 0;
       const feld = document.getElementById('feld');
-      window.addEventListener(
-        'pointermove',
-        (e) => {
-          if (e.target === feld && e.button === -1) ++window.__bewegungen;
-        },
-        true,
-      );
+      let vorher = '';
+      for (const art of ['pointermove', 'pointerdown', 'pointerup'])
+        window.addEventListener(
+          art,
+          (e) => {
+            const ort = [e.clientX, e.clientY, e.buttons].join();
+            if (art === 'pointermove' && e.target === feld && e.button === -1 && ort !== vorher)
+              ++window.__bewegungen;
+            vorher = ort;
+          },
+          true,
+        );
     });
     await h.schritt(s, 0); // the clock's reference frame
     // The script's field pixels at device pixels that go round their

@@ -36,8 +36,9 @@ const weg = (s, x, y, r = 6) =>
 
 // Chromium at a desktop's, a tablet's and a phone's ratio; Firefox, slower
 // to start at each, at a tablet's.
-for (const dpr of h.Browser === 'firefox' ? [2] : [1, 2, 3]) {
-  test(`a finger 4, 9 and 14 CSS px off an entry takes it, at ratio ${dpr}`, async () => {
+for (const dpr of h.Browser === 'chromium' ? [1, 2, 3] : [2]) {
+  test(`a finger 4, 9 and 14 CSS px off an entry takes it, at ratio ${dpr}`, async (t) => {
+    if (h.OhneFinger) return t.skip(h.OhneFinger);
     const browser = await h.browserStarten({ dpr });
     try {
       const s = await h.seiteOeffnen(browser);
@@ -86,8 +87,9 @@ for (const dpr of h.Browser === 'firefox' ? [2] : [1, 2, 3]) {
 // that field pixel: the cross's arms are one block wide there. Firefox
 // reports a touch at whole CSS pixels, at ratio 2 the blocks' first device
 // pixels: there the others cannot be touched.
-for (const dpr of h.Browser === 'firefox' ? [2] : [2, 3]) {
-  test(`a tap at every device pixel of a block lands in its field pixel, at ratio ${dpr}`, async () => {
+for (const dpr of h.Browser === 'chromium' ? [2, 3] : [2]) {
+  test(`a tap at every device pixel of a block lands in its field pixel, at ratio ${dpr}`, async (t) => {
+    if (h.OhneFinger) return t.skip(h.OhneFinger);
     const k = Math.floor(dpr);
     const browser = await h.browserStarten({ dpr });
     try {

@@ -225,6 +225,13 @@ export class Nutzer {
       });
       return;
     }
+    if (h.Browser === 'webkit') {
+      const m = this.s.page.mouse;
+      await m.move(cx, cy);
+      if (art === 'mousePressed') await m.down({ button: CdpKnopf[knopf] });
+      if (art === 'mouseReleased') await m.up({ button: CdpKnopf[knopf] });
+      return;
+    }
     const aktionen = [{ type: 'pointerMove', x: cx, y: cy }];
     if (art === 'mousePressed') aktionen.push({ type: 'pointerDown', button: KnopfNummer[knopf] });
     if (art === 'mouseReleased') aktionen.push({ type: 'pointerUp', button: KnopfNummer[knopf] });
@@ -245,9 +252,9 @@ export class Nutzer {
         // Held by the left button, the field takes moves anywhere; else only
         // over itself.
         if (this.gesperrt() || !this.imFenster(x, y) || !(links || this.frei(x, y))) return false;
-        // A mouse that stays where it is reports no movement; Firefox's
-        // WebDriver BiDi sends none either (Chromium's protocol does).
-        if (!Chromium && this.zeiger?.[0] === x && this.zeiger?.[1] === y) return false;
+        // A mouse that stays where it is reports no movement (Chromium's
+        // protocol would send one, which the page takes for none).
+        if (this.zeiger?.[0] === x && this.zeiger?.[1] === y) return false;
         await this.maus('mouseMoved', null, x, y);
         this.zeiger = [x, y];
         await this.nachsehen([['bewegung', x, y]]);
@@ -398,7 +405,7 @@ export class Nutzer {
   // for a drag, optionally a second finger meanwhile, optionally cancelled)
   // or a long press.
   async finger(e) {
-    if (this.gesperrt() || this.gedrueckt.size) return false;
+    if (h.OhneFinger || this.gesperrt() || this.gedrueckt.size) return false;
     const [art, x, y] = e;
     const wege = art === 'wischen' ? e[3] : [];
     if (!this.frei(x, y) || !wege.every(([a, b]) => this.imFenster(a, b))) return false;

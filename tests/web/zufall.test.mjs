@@ -7,7 +7,7 @@
 // others to search further), a checkpoint every 250. A failure
 // prints the seed and the shrunk sequence. And the harness itself: a
 // dropped movement planted in the page is found and shrunk to a few events
-// (in Firefox in the long runs only).
+// (in Firefox and WebKit in the long runs only).
 //
 // SEITENDATEN names the native printer of the page's data, NACHSPIELEN the native
 // replay; tests/web/CMakeLists.txt sets both, and the two counts for each
@@ -87,10 +87,7 @@ test(
       'groesse',
       'steuerelemente',
       'aktivierung',
-      'fingerRunter',
-      'fingerBewegung',
-      'fingerHoch',
-      'fingerLang',
+      ...(h.OhneFinger ? [] : ['fingerRunter', 'fingerBewegung', 'fingerHoch', 'fingerLang']),
       'memoRunter',
       'memoHoch',
     ])
@@ -98,11 +95,11 @@ test(
   },
 );
 
-// The harness is the same in both browsers: its check runs in Chromium,
-// and in Firefox too in the long runs.
+// The harness is the same in every browser: its check runs in Chromium,
+// and in Firefox and WebKit too in the long runs.
 test(
   'a movement the page drops is found, and shrunk to a few events',
-  { timeout: 1800e3, skip: h.Browser === 'firefox' && !Lang && 'short run: checked in Chromium' },
+  { timeout: 1800e3, skip: h.Browser !== 'chromium' && !Lang && 'short run: checked in Chromium' },
   async () => {
     // The first mouse movement after each left press never reaches the page.
     const fehler = () => {

@@ -64,6 +64,35 @@ function handAnlegen({ bruecke, feld, langdruck, ausfuehren }) {
     ausfuehren(bruecke.ereignis('fingerHoch', id, ...feld.punkt(e)));
   }
 
+  // Each pointer's last place and buttons, from its events anywhere on the
+  // page, and for each event the pointer's state before it. A pointer event
+  // is due when a pointer changes: WebKit also sends a move where the
+  // pointer stands still, as it comes into the window and when what lies
+  // under it changes (a menu that closes), which the field does not take
+  // for a movement. And WebKit names a held button in a move's button,
+  // where a move with no button pressed or released has -1: a button
+  // changed only where the buttons did.
+  const zuletzt = new Map();
+  const vorher = new WeakMap();
+  for (const art of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel']) {
+    window.addEventListener(
+      art,
+      (e) => {
+        vorher.set(e, zuletzt.get(e.pointerId));
+        zuletzt.set(e.pointerId, [e.clientX, e.clientY, e.buttons]);
+      },
+      true,
+    );
+  }
+  const still = (e) => {
+    const z = vorher.get(e);
+    return z !== undefined && z[0] === e.clientX && z[1] === e.clientY && z[2] === e.buttons;
+  };
+  const knopfGewechselt = (e) => {
+    const z = vorher.get(e);
+    return e.button >= 0 && (z === undefined || z[2] !== e.buttons);
+  };
+
   const istKontakt = (e) => kontakt !== null && e.pointerId === kontakt.id;
   // A touch that is not the contact under way: a second finger.
   const fremd = (e) => !istKontakt(e) && (kontakt !== null || e.pointerType === 'touch');
@@ -83,7 +112,7 @@ function handAnlegen({ bruecke, feld, langdruck, ausfuehren }) {
       return;
     }
     if (fremd(e)) return;
-    if (e.button >= 0) {
+    if (knopfGewechselt(e)) {
       // Another button pressed or released while one is held.
       if (verschluckt) return;
       if (e.buttons & Bit[e.button]) runter(e, e.button);
@@ -91,6 +120,7 @@ function handAnlegen({ bruecke, feld, langdruck, ausfuehren }) {
       return;
     }
     if (verschluckt && e.buttons) return;
+    if (still(e)) return;
     ausfuehren(bruecke.ereignis('bewegung', ...feld.punkt(e)));
   }
   leinwand.addEventListener('pointermove', bewegt);
@@ -99,7 +129,7 @@ function handAnlegen({ bruecke, feld, langdruck, ausfuehren }) {
   window.addEventListener(
     'pointermove',
     (e) => {
-      if (e.target !== leinwand && e.button >= 0 && leinwand.hasPointerCapture(e.pointerId))
+      if (e.target !== leinwand && knopfGewechselt(e) && leinwand.hasPointerCapture(e.pointerId))
         bewegt(e);
     },
     true,
