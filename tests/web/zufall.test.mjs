@@ -95,11 +95,15 @@ test(
   },
 );
 
-// The harness is the same in every browser: its check runs in Chromium,
-// and in Firefox and WebKit too in the long runs.
+// The harness is the same in every browser and at every ratio: its check
+// runs in Chromium at the ratio of 1, and in Firefox and WebKit too in the
+// long runs.
+const harnessGeprueft =
+  (Number(process.env.ZUFALL_DPR || 1) !== 1 && 'checked at ratio 1') ||
+  (h.Browser !== 'chromium' && !Lang && 'short run: checked in Chromium');
 test(
   'a movement the page drops is found, and shrunk to a few events',
-  { timeout: 1800e3, skip: h.Browser !== 'chromium' && !Lang && 'short run: checked in Chromium' },
+  { timeout: 1800e3, skip: harnessGeprueft },
   async () => {
     // The first mouse movement after each left press never reaches the page.
     const fehler = () => {
