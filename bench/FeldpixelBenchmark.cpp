@@ -7,6 +7,7 @@
 // desktop's X path puts the canvas's damage straight from shared memory at
 // ratio 1 and writes the blocks into its buffer first at ratio 2.
 
+#include "VolleSzene.h"
 #include "raster/Bloecke.h"
 #include "sitzung/TSitzung.h"
 #include "web/TWebFeld.h"
@@ -14,33 +15,18 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <random>
+#include <functional>
 #include <vector>
 
 namespace {
 
 using namespace ifeld;
 
-constexpr std::int32_t Breite = 1920, Hoehe = 1080;
-
-// The fullest scene on a field of Breite x Hoehe device pixels at ratio v.
-template <class Feld> void Fuellen(Feld& f, double v) {
-    f.Ereignis(TGroesse{Breite, Hoehe, Breite + 16, Hoehe + 39, v});
-    f.Ereignis(TAktivierung{});
-    std::mt19937 zufall(20261217u);
-    std::uniform_int_distribution<std::int32_t> x(0, Breite - 1), y(0, Hoehe - 1);
-    for (int i = 0; i < MaxZeiger; ++i) {
-        const TMouseButton k = i < MaxZeiger / 2 ? mbLeft : mbRight;
-        const std::int32_t px = x(zufall), py = y(zufall);
-        f.Ereignis(TMausBewegung{px, py});
-        f.Ereignis(TMausRunter{k, px, py});
-        f.Ereignis(TMausHoch{k, px, py});
-    }
-}
+constexpr std::int32_t Breite = SzenenBreite, Hoehe = SzenenHoehe;
 
 void Seite(benchmark::State& state) {
     TWebFeld f;
-    Fuellen(f, static_cast<double>(state.range(0)));
+    VolleSzene(f, static_cast<double>(state.range(0)));
     f.Darstellen();
     for (auto _ : state) {
         f.Ereignis(TTick{});
@@ -51,7 +37,7 @@ BENCHMARK(Seite)->Arg(1)->Arg(2);
 
 void Schreibtisch(benchmark::State& state) {
     TSitzung s;
-    Fuellen(s, static_cast<double>(state.range(0)));
+    VolleSzene(s, static_cast<double>(state.range(0)));
     const std::int32_t k = s.Pixel();
     std::vector<std::uint32_t> puffer(static_cast<std::size_t>(Breite) * Hoehe);
     s.Canvas().SchadenNehmen();
@@ -67,8 +53,7 @@ void Schreibtisch(benchmark::State& state) {
         for (const TRect& r : schaden) {
             const TRect g = Geraeterechteck(r, k, Breite, Hoehe);
             const auto w = static_cast<std::size_t>(g.Right - g.Left);
-            BloeckeSchreiben(s.Canvas(), k, g, puffer.data() + versatz, w,
-                             [](std::uint32_t p) { return p; });
+            BloeckeSchreiben(s.Canvas(), k, g, puffer.data() + versatz, w, std::identity{});
             versatz += w * static_cast<std::size_t>(g.Bottom - g.Top);
         }
         benchmark::DoNotOptimize(puffer.data());

@@ -4,33 +4,23 @@
 // session's event, and as the event with the view the front end shows after
 // it (the texts for a screen reader among it); and the view alone.
 
+#include "VolleSzene.h"
 #include "regeln/Eingabe.h"
 #include "sitzung/TSitzung.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <random>
 
 namespace {
 
 using namespace ifeld;
 
-constexpr std::int32_t Breite = 1920, Hoehe = 1080;
+constexpr std::int32_t Breite = SzenenBreite, Hoehe = SzenenHoehe;
 
-// A session with 50 sources and 50 targets placed by the mouse.
 TSitzung Voll() {
     TSitzung s;
-    s.Ereignis(TGroesse{Breite, Hoehe, Breite + 16, Hoehe + 39, 1});
-    s.Ereignis(TAktivierung{});
-    std::mt19937 zufall(20261217u);
-    std::uniform_int_distribution<std::int32_t> x(0, Breite - 1), y(0, Hoehe - 1);
-    for (int i = 0; i < MaxZeiger; ++i) {
-        const TMouseButton k = i < MaxZeiger / 2 ? mbLeft : mbRight;
-        const std::int32_t px = x(zufall), py = y(zufall);
-        s.Ereignis(TMausRunter{k, px, py});
-        s.Ereignis(TMausHoch{k, px, py});
-    }
+    VolleSzene(s);
     s.Ereignis(TTick{});
     return s;
 }

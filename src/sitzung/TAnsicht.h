@@ -55,9 +55,6 @@ struct TAnsicht {
         return AnsageFrisch && !Feld.empty() ? Ansage + ". " + Ort : Beschreibung();
     }
 
-    // A field pixel is Pixel × Pixel device pixels.
-    std::int32_t Pixel = 1;
-
     // The program ended ("Aufhören"): the session takes nothing more.
     bool Beendet = false;
 };

@@ -201,7 +201,6 @@ TAnsicht TSitzung::Ansicht() const {
         v.Feld = Feldbeschreibung(z_);
         v.Ort = Ortsbeschreibung(z_, tastenort.X, tastenort.Y);
     }
-    v.Pixel = pixel_;
     v.Ansage = ansage_;
     v.AnsageNummer = ansageNummer_;
     v.AnsageFrisch = ansageFrisch_;

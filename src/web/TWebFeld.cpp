@@ -62,8 +62,8 @@ const std::string& TWebFeld::Ansicht() {
                    "scrBarPosition", json::Zahl(v.ScrBarPosition))("memoSichtbar",
                                                                    json::Wahr(v.MemoSichtbar))(
                    "fadenkreuz", json::Wahr(v.Cursor == crCross))("tastenort", ort(v.Tastenort))(
-                   "pixel", json::Zahl(v.Pixel))("tastatur", json::Wahr(v.Tastatur))(
-                   "langdruck", v.Langdruck ? ort(*v.Langdruck) : "null")(
+                   "tastatur", json::Wahr(v.Tastatur))("langdruck",
+                                                       v.Langdruck ? ort(*v.Langdruck) : "null")(
                    "beschreibung",
                    json::Zeichenkette(v.Beschreibung()))("ansage", json::Zeichenkette(v.Ansage))(
                    "ansageNummer", json::Zahl(v.AnsageNummer))("beendet", json::Wahr(v.Beendet))

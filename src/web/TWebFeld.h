@@ -31,7 +31,7 @@ public:
     // The session's view as one JSON object, valid until the next call:
     // haken (each command's check mark by its number: true, false or null
     // for no choice), scrBarSichtbar, scrBarPosition, memoSichtbar,
-    // fadenkreuz, tastenort [x, y], pixel, tastatur, langdruck ([x, y] or null),
+    // fadenkreuz, tastenort [x, y], tastatur, langdruck ([x, y] or null),
     // beschreibung (TAnsicht::Beschreibung), ansage, ansageNummer, beendet.
     const std::string& Ansicht();
 

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -205,7 +206,7 @@ void TFeld::paintEvent(QPaintEvent* e) {
                                  quelle.top() + quelle.height()},
                                 reinterpret_cast<std::uint32_t*>(bloecke_.bits()),
                                 static_cast<std::size_t>(bloecke_.bytesPerLine()) / 4,
-                                [](std::uint32_t v) { return v; });
+                                std::identity{});
         p.drawImage(quelle.topLeft(), bloecke_, QRect(QPoint(), quelle.size()));
     }
 }

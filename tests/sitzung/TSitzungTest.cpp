@@ -165,7 +165,6 @@ TEST_F(SitzungTest, AFieldPixelIsABlockOfTheRatiosWholePartSquared) {
         t.Ereignis(TGroesse{1801, 1199, 1801, 1255, f.verhaeltnis});
         t.Ereignis(TAktivierung{});
         EXPECT_EQ(t.Pixel(), f.k);
-        EXPECT_EQ(t.Ansicht().Pixel, f.k);
         // The last blocks are cut at the field's edges.
         EXPECT_EQ(t.Canvas().Breite(), (1801 + f.k - 1) / f.k);
         EXPECT_EQ(t.Canvas().Hoehe(), (1199 + f.k - 1) / f.k);

@@ -86,6 +86,12 @@ export async function browserStarten({ dpr = 1 } = {}) {
   return browser;
 }
 
+// For seiteOeffnen's vorbereiten: the bridge then writes every call it
+// makes into window.ifeldMitschrift.
+export function mitschreiben() {
+  window.ifeldMitschrift = [];
+}
+
 // The page in a new tab: viewport in CSS pixels at the browser's device
 // pixel ratio. With uhr 'test' the page's frames come only from schritt() below,
 // each at a time the test sets: requestAnimationFrame is the test's.

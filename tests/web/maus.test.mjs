@@ -96,13 +96,7 @@ test('the field has no context menu and the middle button deletes nothing', asyn
 });
 
 test('a pointer that stands still moves nothing on the field: not as it comes in, nor as a menu closes over it', async () => {
-  const s = await h.seiteOeffnen(browser, {
-    vorbereiten: [
-      () => {
-        window.ifeldMitschrift = [];
-      },
-    ],
-  });
+  const s = await h.seiteOeffnen(browser, { vorbereiten: [h.mitschreiben] });
   const bewegungen = () =>
     s.page.evaluate(() => window.ifeldMitschrift.filter((a) => a[0] === 'bewegung').length);
   await h.bewegen(s, 300, 200);
@@ -138,13 +132,7 @@ test('a second button pressed and released while the left one holds the pointer 
 });
 
 test('a move with two buttons held is a movement, and each press and release is one call', async () => {
-  const s = await h.seiteOeffnen(browser, {
-    vorbereiten: [
-      () => {
-        window.ifeldMitschrift = [];
-      },
-    ],
-  });
+  const s = await h.seiteOeffnen(browser, { vorbereiten: [h.mitschreiben] });
   const eingaben = () =>
     s.page.evaluate(() =>
       window.ifeldMitschrift.filter((a) => ['bewegung', 'runter', 'hoch'].includes(a[0])),

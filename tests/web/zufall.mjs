@@ -146,11 +146,7 @@ export class Nutzer {
   }
 
   static async anlegen(browser, daten, nachspielen, { fehler } = {}) {
-    const vorbereiten = [
-      () => {
-        window.ifeldMitschrift = [];
-      },
-    ];
+    const vorbereiten = [h.mitschreiben];
     if (fehler) vorbereiten.push(fehler);
     const s = await h.seiteOeffnen(browser, { uhr: 'test', vorbereiten });
     const u = new Nutzer(s, daten, nachspielen);

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 
 namespace {
@@ -321,7 +322,7 @@ bool TXcbAusgabe::Zeigen(const ifeld::TCanvas& c, std::int32_t k, QSize geraet,
         const TRect& r = stuecke_[i];
         const auto w = static_cast<std::size_t>(r.Right - r.Left);
         const auto h = static_cast<std::size_t>(r.Bottom - r.Top);
-        ifeld::BloeckeSchreiben(c, k, r, p.daten + versatz, w, [](std::uint32_t v) { return v; });
+        ifeld::BloeckeSchreiben(c, k, r, p.daten + versatz, w, std::identity{});
         xcb_shm_put_image(
             verbindung_, fenster_, gc_, static_cast<std::uint16_t>(w),
             static_cast<std::uint16_t>(h), 0, 0, static_cast<std::uint16_t>(w),
