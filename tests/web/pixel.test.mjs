@@ -103,9 +103,15 @@ for (const dpr of [1, 1.25, 1.5, 2, 3]) {
     const klicks = zeilen.filter((w) => w[0] === 'klick').length;
     assert.equal(await s.page.evaluate(() => window.__bewegungen), klicks + 2 * ziehBewegungen);
 
-    const schirm = await h.bildschirmFeld(s);
-    let anders = 0;
-    for (let i = 0; i < canvas.p.length; ++i) if (canvas.p[i] !== schirm.p[i]) ++anders;
+    // A browser whose compositor presents on its own (WebKit's, on a loaded
+    // machine) may show the last drawing a little later.
+    let anders = -1;
+    await h.warten(async () => {
+      const schirm = await h.bildschirmFeld(s);
+      anders = 0;
+      for (let i = 0; i < canvas.p.length; ++i) if (canvas.p[i] !== schirm.p[i]) ++anders;
+      return anders === 0;
+    }, 10000);
     assert.equal(anders, 0, `${anders} screen pixels differ from the canvas's`);
     assert.deepEqual(s.fehler, []);
   });
