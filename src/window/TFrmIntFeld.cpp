@@ -315,8 +315,11 @@ void TFrmIntFeld::showEvent(QShowEvent* e) {
     if (gezeigt_) return;
     gezeigt_ = true;
     // Without a window manager (or on the offscreen platform) no activation
-    // may ever come, and a maximized state changes nothing.
-    QTimer::singleShot(250, this, &TFrmIntFeld::ErstesAktivieren);
+    // may ever come, and a maximized state changes nothing. After a real
+    // activation this one would be a second the user never made.
+    QTimer::singleShot(250, this, [this] {
+        if (!Zustand().Initialisiert) ErstesAktivieren();
+    });
     FuellenOhneFensterverwaltung();
 }
 

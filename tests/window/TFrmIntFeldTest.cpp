@@ -163,6 +163,22 @@ private slots:
         QVERIFY(form->Zustand().Alfa >= vorher);
     }
 
+    // Where no activation may come the window gives itself one; after a
+    // real one it must not, or it would make a screen reader's fresh news
+    // stale.
+    void aRealActivationLeavesTheWindowNoneOfItsOwn() {
+        form = std::make_unique<TFrmIntFeld>();
+        form->setGeometry(0, 0, 800, 600);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(form->Zustand().Initialisiert);
+        AktionVon(*form, ifeld::bfAnhalten)->trigger(); // no ticks after it
+        QVERIFY(form->Sitzung().Ansicht().AnsageFrisch);
+        QTest::qWait(400);
+        QVERIFY(form->Sitzung().Ansicht().AnsageFrisch);
+    }
+
     void neuStartenResetsModelAndClears() {
         Starten();
         TimerVon(*form)->stop(); // no ticks between the steps below
