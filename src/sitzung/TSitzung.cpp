@@ -56,15 +56,16 @@ void TSitzung::Ansagen() {
 }
 
 std::int32_t TSitzung::Feldpixel(std::int32_t geraet) const {
-    return Ab(Ort(geraet), pixel_);
+    return Ab(Ort(geraet), Pixel());
 }
 
 TOrt TSitzung::Geraetepixel(const TOrt& o) const {
-    return {o.X * pixel_ + (pixel_ - 1) / 2, o.Y * pixel_ + (pixel_ - 1) / 2, o.Bekannt};
+    const std::int32_t k = Pixel();
+    return {o.X * k + (k - 1) / 2, o.Y * k + (k - 1) / 2, o.Bekannt};
 }
 
 std::int32_t TSitzung::AusLogisch(std::int32_t logisch) const {
-    return static_cast<std::int32_t>(std::lround(logisch * verhaeltnis_ / pixel_));
+    return static_cast<std::int32_t>(std::lround(logisch * verhaeltnis_ / Pixel()));
 }
 
 TAuftrag TSitzung::Regel(const TMausBewegung& e) {
@@ -155,9 +156,9 @@ TAuftrag TSitzung::Regel(const TGroesse& e) {
     // The field's pixel is k × k device pixels, k the ratio's whole part:
     // the field keeps its design size on every screen, its pixels exact
     // blocks. The canvas covers the field, its last blocks cut at the edges.
-    pixel_ = std::max(1, static_cast<std::int32_t>(verhaeltnis_));
-    const std::int32_t breite = Auf(geraetBreite_, pixel_), hoehe = Auf(geraetHoehe_, pixel_);
-    const std::int32_t aussen[] = {Auf(aussenBreite, pixel_), Auf(aussenHoehe, pixel_)};
+    const std::int32_t k = Pixel();
+    const std::int32_t breite = Auf(geraetBreite_, k), hoehe = Auf(geraetHoehe_, k);
+    const std::int32_t aussen[] = {Auf(aussenBreite, k), Auf(aussenHoehe, k)};
     const TCanvas& c = flaeche_.Canvas();
     if (breite == c.Breite() && hoehe == c.Hoehe() && flaeche_.Width() == aussen[0] &&
         flaeche_.Height() == aussen[1])
@@ -170,8 +171,8 @@ TAuftrag TSitzung::Regel(const TGroesse& e) {
 TAuftrag TSitzung::Regel(const TSteuerelemente& e) {
     // Every field pixel a control covers, if only in part.
     const auto decken = [this](const TRect& r) {
-        return TRect{Feldpixel(r.Left), Feldpixel(r.Top), Auf(Ort(r.Right), pixel_),
-                     Auf(Ort(r.Bottom), pixel_)};
+        return TRect{Feldpixel(r.Left), Feldpixel(r.Top), Auf(Ort(r.Right), Pixel()),
+                     Auf(Ort(r.Bottom), Pixel())};
     };
     SteuerelementeAnordnen(z_, flaeche_, decken(e.ScrBarLambda), decken(e.MemoInfo));
     return {};

@@ -15,6 +15,7 @@
 #include "sitzung/TAnsicht.h"
 #include "sitzung/TEreignis.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -38,9 +39,10 @@ public:
     // display server reads (TCanvas::Speicher).
     TCanvas& Canvas() { return flaeche_.Canvas(); }
     const TCanvas& Canvas() const { return flaeche_.Canvas(); }
-    // The field's pixel is Pixel() × Pixel() device pixels; the field is
-    // Geraetebreite() × Geraetehoehe() of them, as the last size told.
-    std::int32_t Pixel() const { return pixel_; }
+    // The field's pixel is Pixel() × Pixel() device pixels, Pixel() the
+    // ratio's whole part and at least 1; the field is Geraetebreite() ×
+    // Geraetehoehe() of them, as the last size told.
+    std::int32_t Pixel() const { return std::max(1, static_cast<std::int32_t>(verhaeltnis_)); }
     std::int32_t Geraetebreite() const { return geraetBreite_; }
     std::int32_t Geraetehoehe() const { return geraetHoehe_; }
     // The window's outer size in field pixels, as the grid sees it.
@@ -85,7 +87,6 @@ private:
     bool memoGedrueckt_ = false; // the left button went down on the memo
     bool tastatur_ = false;      // the last hand on the field was the keyboard's
     double verhaeltnis_ = 1;     // device pixels per logical pixel
-    std::int32_t pixel_ = 1;     // device pixels per field pixel, across
     std::int32_t geraetBreite_ = 0, geraetHoehe_ = 0;
     TCursor cursor_ = crArrow;
     bool beendet_ = false;

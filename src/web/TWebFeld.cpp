@@ -5,6 +5,7 @@
 #include "web/Json.h"
 #include "web/Seitendaten.h"
 
+#include <array>
 #include <utility>
 
 using namespace ifeld;
@@ -12,14 +13,16 @@ using namespace ifeld;
 TWebFeld::TWebFeld() : seitendaten_(SeitendatenJson()) {}
 
 TAuftrag TWebFeld::Ereignis(const TEreignis& e) {
+    // What the RGBA image must hold: the field's device pixels, in blocks.
+    const auto format = [this] {
+        return std::array{sitzung_.Geraetebreite(), sitzung_.Geraetehoehe(), sitzung_.Pixel()};
+    };
+    const auto vorher = format();
     const TAuftrag a = sitzung_.Ereignis(e);
-    const std::int32_t breite = sitzung_.Geraetebreite(), hoehe = sitzung_.Geraetehoehe();
-    const std::int32_t pixel = sitzung_.Pixel();
-    if (breite != breite_ || hoehe != hoehe_ || pixel != pixel_) {
-        breite_ = breite;
-        hoehe_ = hoehe;
-        pixel_ = pixel;
-        rgba_.assign(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe), 0);
+    if (format() != vorher) {
+        rgba_.assign(static_cast<std::size_t>(sitzung_.Geraetebreite()) *
+                         static_cast<std::size_t>(sitzung_.Geraetehoehe()),
+                     0);
         alles_ = true;
     }
     return a;
@@ -30,13 +33,14 @@ const std::vector<TRect>& TWebFeld::Darstellen() {
     rechtecke_ = canvas.SchadenNehmen();
     // A new size or a new field pixel: every block anew.
     if (std::exchange(alles_, false)) rechtecke_.assign(1, {0, 0, canvas.Breite(), canvas.Hoehe()});
-    const auto zeile = static_cast<std::size_t>(breite_);
+    const std::int32_t breite = sitzung_.Geraetebreite(), k = sitzung_.Pixel();
+    const auto zeile = static_cast<std::size_t>(breite);
     for (TRect& r : rechtecke_) {
-        const TRect g = Geraeterechteck(r, pixel_, breite_, hoehe_);
+        const TRect g = Geraeterechteck(r, k, breite, sitzung_.Geraetehoehe());
         if (!g.Leer())
             // The bytes R, G, B, A are, in little-endian memory, the word
             // 0xAABBGGRR: the pixel's colour (0x00BBGGRR), opaque.
-            BloeckeSchreiben(canvas, pixel_, g,
+            BloeckeSchreiben(canvas, k, g,
                              rgba_.data() + static_cast<std::size_t>(g.Top) * zeile +
                                  static_cast<std::size_t>(g.Left),
                              zeile, [](std::uint32_t p) { return 0xFF000000u | FarbeAus(p); });

@@ -41,8 +41,7 @@ public:
 private:
     ifeld::TSitzung sitzung_;
     std::vector<std::uint32_t> rgba_;
-    std::int32_t breite_ = 0, hoehe_ = 0, pixel_ = 1; // what rgba_ holds
-    bool alles_ = false;                              // rgba_ is new
+    bool alles_ = false; // rgba_ is new
     std::vector<ifeld::TRect> rechtecke_;
     std::string ansicht_;
     std::string seitendaten_;

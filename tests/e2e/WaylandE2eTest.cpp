@@ -67,8 +67,9 @@ INSTANTIATE_TEST_SUITE_P(E2e, WestonTest,
 
 // Clicks at odd and even device pixels: at scale 2 the compositor reports
 // half logical pixels, and the entry must land in the field pixel under the
-// pointer, a block of 2 × 2 device pixels. (Not through Xwayland: on this nested compositor its
-// pointer misses motions under load, so that presses land at a stale place.)
+// pointer, a block of 2 × 2 device pixels. (Not through Xwayland: on this
+// nested compositor its pointer misses motions under load, so that presses
+// land at a stale place.)
 class WaylandKlickTest : public WestonTest {};
 
 TEST_P(WaylandKlickTest, entriesLandInTheFieldPixelUnderThePointer) {

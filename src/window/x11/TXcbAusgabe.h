@@ -56,8 +56,8 @@ public:
     // clearing: rare, and Qt's backing store holds such a copy anyway, while
     // the buffer for copies only grows as far as the animation needs);
     // nothing was put then.
-    // Nothing is put where the canvas excludes drawing, nor in frei (canvas
-    // rectangles where a widget lies over the field).
+    // Nothing is put where the canvas excludes drawing, nor in frei (device
+    // rectangles of the field where a widget lies over it).
     bool Zeigen(const ifeld::TCanvas& c, std::int32_t k, QSize geraet,
                 const std::vector<ifeld::TRect>& rechtecke, QPoint ursprung,
                 const std::vector<ifeld::TRect>& frei = {});

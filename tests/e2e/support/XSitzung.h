@@ -329,9 +329,6 @@ public:
     // What the program wrote to stdout and stderr so far.
     std::string Ausgabe() const;
     const Xvfb& Server() const { return x_; }
-    // Device pixels per field pixel, across: the program's scale's whole
-    // part.
-    int Pixel() const { return pixel_; }
 
 private:
     // Brings a Weston session's pointer to where X's pointer is, on a screen
