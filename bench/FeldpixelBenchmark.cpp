@@ -10,7 +10,7 @@
 #include "VolleSzene.h"
 #include "raster/Bloecke.h"
 #include "sitzung/TSitzung.h"
-#include "web/TWebFeld.h"
+#include "web/TSeitenSitzung.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,12 +25,12 @@ using namespace ifeld;
 constexpr std::int32_t Breite = SzenenBreite, Hoehe = SzenenHoehe;
 
 void Seite(benchmark::State& state) {
-    TWebFeld f;
+    TSeitenSitzung f;
     VolleSzene(f, static_cast<double>(state.range(0)));
-    f.Darstellen();
+    f.Praesentieren();
     for (auto _ : state) {
         f.Ereignis(TTick{});
-        benchmark::DoNotOptimize(f.Darstellen().size());
+        benchmark::DoNotOptimize(f.Praesentieren().size());
     }
 }
 BENCHMARK(Seite)->Arg(1)->Arg(2);
@@ -38,7 +38,7 @@ BENCHMARK(Seite)->Arg(1)->Arg(2);
 void Schreibtisch(benchmark::State& state) {
     TSitzung s;
     VolleSzene(s, static_cast<double>(state.range(0)));
-    const std::int32_t k = s.Pixel();
+    const std::int32_t k = s.Bild().Seite;
     std::vector<std::uint32_t> puffer(static_cast<std::size_t>(Breite) * Hoehe);
     s.Canvas().SchadenNehmen();
     for (auto _ : state) {

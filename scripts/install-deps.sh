@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, with apt-get, the Debian packages the build, the program and the
 # tests need (packages already present are left alone), and with npm the
-# page tests' puppeteer-core and the JavaScript's formatter and linter
-# (prettier, ESLint) into tests/web/node_modules.
+# page tests' puppeteer-core, the bundler of the page's script (esbuild) and
+# the JavaScript's formatter and linter (prettier, ESLint) into
+# tests/web/node_modules.
 set -eu
 cd "$(dirname "$0")/.."
 # emscripten builds the page and its WebAssembly tests; chromium,

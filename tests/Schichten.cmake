@@ -10,11 +10,10 @@ set(erlaubt_raster "basis/|raster/")
 set(erlaubt_picture "basis/|model/|raster/|picture/")
 set(erlaubt_regeln "basis/|model/|raster/|picture/|regeln/")
 set(erlaubt_sitzung "basis/|model/|raster/|picture/|regeln/|sitzung/")
-# The front ends see the session, the rules' descriptions beneath it and the
-# canvas they present; the model and the drawing passes only through the
-# session.
-set(erlaubt_window "sitzung/|regeln/|raster/|window/")
-set(erlaubt_web "sitzung/|regeln/|raster/|web/")
+# The front ends' only door is the session: they see it and the canvas they
+# present, and the rooms beneath only through it.
+set(erlaubt_window "sitzung/|raster/|window/")
+set(erlaubt_web "sitzung/|raster/|web/")
 set(fremd "<(Q[A-Za-z]|xcb/|X11/|emscripten)")
 
 get_filename_component(QUELLEN ${QUELLEN} ABSOLUTE)

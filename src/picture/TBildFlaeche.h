@@ -24,10 +24,11 @@ public:
     TCanvas& Canvas() override { return canvas_; }
     const TCanvas& Canvas() const { return canvas_; }
 
-    // A new canvas size and frame; the canvas keeps what both sizes share.
+    // A new canvas size and frame; the canvas keeps what both sizes share,
+    // and stays where it is when its size does not change.
     void Groesse(std::int32_t breite, std::int32_t hoehe, std::int32_t rahmenBreite,
                  std::int32_t rahmenHoehe) {
-        canvas_.Groesse(breite, hoehe);
+        if (breite != canvas_.Breite() || hoehe != canvas_.Hoehe()) canvas_.Groesse(breite, hoehe);
         rahmenBreite_ = rahmenBreite;
         rahmenHoehe_ = rahmenHoehe;
     }

@@ -81,7 +81,7 @@ inline constexpr std::array<TMenuPunkt, 2> MenGitterUnter{{
 inline constexpr std::array<TMenuPunkt, 1> MenuEndeUnter{{
     {MenAufhoerenText, bfAufhoeren},
 }};
-inline constexpr std::array<TMenuEintrag, 5> MenueLeiste{{
+inline constexpr std::array<TMenuEintrag, 5> MenuLeiste{{
     {MenuNeuText, bfNeu, {}},
     {MenuPauseText, std::nullopt, MenuPauseUnter},
     {MenGitterText, std::nullopt, MenGitterUnter},

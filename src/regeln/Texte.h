@@ -55,7 +55,7 @@ inline constexpr std::array<std::string_view, 21> HilfeText{
 // The full-table message's one button.
 inline constexpr std::string_view MeldungKnopfText = "OK";
 // The accessible names of the menu bar and the wavelength scroll bar.
-inline constexpr std::string_view MenueLeisteName = "Menü";
+inline constexpr std::string_view MenuLeisteName = "Menü";
 inline constexpr std::string_view ScrBarLambdaName = "lambda";
 
 // The page after "Aufhören": what it says, and its button that starts the

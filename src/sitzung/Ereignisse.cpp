@@ -13,7 +13,6 @@ std::vector<std::string_view> TastenNamen() {
     for (const TTastenName& t : Tasten)
         if (std::find(namen.begin(), namen.end(), t.Name) == namen.end()) namen.push_back(t.Name);
     namen.push_back(EscapeName);
-    namen.push_back(TabName);
     return namen;
 }
 
@@ -34,7 +33,7 @@ std::int32_t Nummer(TMouseButton k) {
 }
 
 // An event of kind T from the numbers z (as many as it has fields).
-template <typename T> std::optional<TEreignis> Aus(const std::array<std::int32_t, MaxFelder>& z);
+template <typename T> std::optional<TEreignis> Aus(const std::array<std::int32_t, MaxZahlen>& z);
 
 template <> std::optional<TEreignis> Aus<TMausBewegung>(const std::array<std::int32_t, 8>& z) {
     return TMausBewegung{z[0], z[1]};
@@ -92,11 +91,18 @@ template <> std::optional<TEreignis> Aus<TSteuerelemente>(const std::array<std::
 template <> std::optional<TEreignis> Aus<TAktivierung>(const std::array<std::int32_t, 8>&) {
     return TAktivierung{};
 }
+template <> std::optional<TEreignis> Aus<TFokus>(const std::array<std::int32_t, 8>& z) {
+    if (z[0] < 0 || z[0] > static_cast<std::int32_t>(fzAnderswo)) return std::nullopt;
+    return TFokus{static_cast<TFokusZiel>(z[0]), z[1] != 0};
+}
+template <> std::optional<TEreignis> Aus<TMeldungZu>(const std::array<std::int32_t, 8>&) {
+    return TMeldungZu{};
+}
 
 template <std::size_t... I>
-std::optional<TEreignis> AusArt(std::size_t art, const std::array<std::int32_t, MaxFelder>& z,
+std::optional<TEreignis> AusArt(std::size_t art, const std::array<std::int32_t, MaxZahlen>& z,
                                 std::index_sequence<I...>) {
-    using TMacher = std::optional<TEreignis> (*)(const std::array<std::int32_t, MaxFelder>&);
+    using TMacher = std::optional<TEreignis> (*)(const std::array<std::int32_t, MaxZahlen>&);
     constexpr std::array<TMacher, sizeof...(I)> macher{
         &Aus<std::variant_alternative_t<I, TEreignis>>...};
     return macher[art](z);
@@ -145,13 +151,17 @@ struct TZahlen {
         return {s.Left, s.Top, s.Right, s.Bottom, m.Left, m.Top, m.Right, m.Bottom};
     }
     std::vector<std::int32_t> operator()(const TAktivierung&) const { return {}; }
+    std::vector<std::int32_t> operator()(const TFokus& e) const {
+        return {static_cast<std::int32_t>(e.Ziel), e.Tastatur ? 1 : 0};
+    }
+    std::vector<std::int32_t> operator()(const TMeldungZu&) const { return {}; }
 };
 
 } // namespace
 
 std::optional<TEreignis> EreignisAus(std::int32_t art, std::span<const std::int32_t> zahlen) {
     if (art < 0 || static_cast<std::size_t>(art) >= EreignisArten.size()) return std::nullopt;
-    std::array<std::int32_t, MaxFelder> z{};
+    std::array<std::int32_t, MaxZahlen> z{};
     std::copy_n(zahlen.begin(), std::min(zahlen.size(), z.size()), z.begin());
     return AusArt(static_cast<std::size_t>(art), z,
                   std::make_index_sequence<std::variant_size_v<TEreignis>>{});

@@ -4,7 +4,8 @@
 // the page's one call, the replay of what a page did, the random users'
 // records. An event's kind is its index in TEreignis; its numbers are its
 // fields in order (buttons as a browser numbers them: 0 left, 1 middle,
-// 2 right; a key by its index in TastenNamen; the ratio in VerhaeltnisTeile).
+// 2 right; a key by its index in TastenNamen; the ratio in VerhaeltnisTeile;
+// a focus's place by its number in TFokusZiel).
 
 #include "sitzung/TEreignis.h"
 
@@ -21,10 +22,10 @@ namespace ifeld {
 
 struct TEreignisArt {
     std::string_view Name;
-    std::span<const std::string_view> Felder;
+    std::span<const std::string_view> Zahlen; // the names of its numbers
 };
 
-namespace ereignis_felder {
+namespace ereignis_zahlen {
 inline constexpr std::array<std::string_view, 2> Ort{"x", "y"};
 inline constexpr std::array<std::string_view, 3> KnopfOrt{"knopf", "x", "y"};
 inline constexpr std::array<std::string_view, 3> IdOrt{"id", "x", "y"};
@@ -39,40 +40,42 @@ inline constexpr std::array<std::string_view, 5> Groesse{"breite", "hoehe", "aus
                                                          "aussenHoehe", "verhaeltnis"};
 inline constexpr std::array<std::string_view, 8> Steuerelemente{"sl", "st", "sr", "sb",
                                                                 "ml", "mt", "mr", "mb"};
-} // namespace ereignis_felder
+inline constexpr std::array<std::string_view, 2> Fokus{"ziel", "tastatur"};
+} // namespace ereignis_zahlen
 
 // In the order of TEreignis.
-inline constexpr std::array<TEreignisArt, 17> EreignisArten{{
-    {"bewegung", ereignis_felder::Ort},
-    {"runter", ereignis_felder::KnopfOrt},
-    {"hoch", ereignis_felder::KnopfOrt},
-    {"fingerRunter", ereignis_felder::IdOrtStift},
-    {"fingerBewegung", ereignis_felder::IdOrt},
-    {"fingerHoch", ereignis_felder::IdOrt},
-    {"fingerAbbruch", ereignis_felder::Id},
-    {"fingerLang", ereignis_felder::Id},
-    {"taste", ereignis_felder::Taste},
-    {"befehl", ereignis_felder::Befehl},
-    {"scroll", ereignis_felder::Scroll},
-    {"memoRunter", ereignis_felder::Knopf},
-    {"memoHoch", ereignis_felder::KnopfDrauf},
+inline constexpr std::array<TEreignisArt, 19> EreignisArten{{
+    {"bewegung", ereignis_zahlen::Ort},
+    {"runter", ereignis_zahlen::KnopfOrt},
+    {"hoch", ereignis_zahlen::KnopfOrt},
+    {"fingerRunter", ereignis_zahlen::IdOrtStift},
+    {"fingerBewegung", ereignis_zahlen::IdOrt},
+    {"fingerHoch", ereignis_zahlen::IdOrt},
+    {"fingerAbbruch", ereignis_zahlen::Id},
+    {"fingerLang", ereignis_zahlen::Id},
+    {"taste", ereignis_zahlen::Taste},
+    {"befehl", ereignis_zahlen::Befehl},
+    {"scroll", ereignis_zahlen::Scroll},
+    {"memoRunter", ereignis_zahlen::Knopf},
+    {"memoHoch", ereignis_zahlen::KnopfDrauf},
     {"tick", {}},
-    {"groesse", ereignis_felder::Groesse},
-    {"steuerelemente", ereignis_felder::Steuerelemente},
+    {"groesse", ereignis_zahlen::Groesse},
+    {"steuerelemente", ereignis_zahlen::Steuerelemente},
     {"aktivierung", {}},
+    {"fokus", ereignis_zahlen::Fokus},
+    {"meldungZu", {}},
 }};
 static_assert(EreignisArten.size() == std::variant_size_v<TEreignis>);
 // The device pixel ratio of a size is given in these parts of one.
 inline constexpr std::int32_t VerhaeltnisTeile = 1000;
 // The most numbers an event has.
-inline constexpr std::size_t MaxFelder = 8;
+inline constexpr std::size_t MaxZahlen = 8;
 
-// Key names the session takes besides those of the key table: Escape closes
-// the memo; Tab brought the focus to the field.
+// The key name the session takes besides those of the key table: Escape
+// closes the memo.
 inline constexpr std::string_view EscapeName = "Escape";
-inline constexpr std::string_view TabName = "Tab";
 // Every key name the session takes, each once: the key table's, then
-// Escape and Tab.
+// Escape.
 std::vector<std::string_view> TastenNamen();
 
 // The kind's number of a name of EreignisArten; none for another name.

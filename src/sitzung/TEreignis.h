@@ -7,6 +7,7 @@
 
 #include "regeln/Bedienung.h"
 #include "regeln/TZustand.h"
+#include "sitzung/TAntwort.h"
 
 #include <cstdint>
 #include <string>
@@ -57,8 +58,7 @@ struct TFingerLang {
 };
 
 // A key in the window, by its name on the page (KeyboardEvent.key: "Enter",
-// "ArrowLeft", " ", "Escape"), Shift held or not. "Tab" tells that the
-// keyboard brought the focus to the field.
+// "ArrowLeft", " ", "Escape"), Shift held or not.
 struct TTastenDruck {
     std::string Name;
     bool Umschalt = false;
@@ -109,14 +109,28 @@ struct TSteuerelemente {
     friend bool operator==(const TSteuerelemente&, const TSteuerelemente&) = default;
 };
 
-// The window became active.
+// The window shows with its size, or became active: the first such event
+// sets the program up; the others tell nothing.
 struct TAktivierung {
     friend bool operator==(const TAktivierung&, const TAktivierung&) = default;
+};
+
+// The keyboard's focus went to Ziel, brought there by the keyboard (Tab) or
+// not.
+struct TFokus {
+    TFokusZiel Ziel = fzFeld;
+    bool Tastatur = false;
+    friend bool operator==(const TFokus&, const TFokus&) = default;
+};
+
+// The full-table message was closed.
+struct TMeldungZu {
+    friend bool operator==(const TMeldungZu&, const TMeldungZu&) = default;
 };
 
 using TEreignis =
     std::variant<TMausBewegung, TMausRunter, TMausHoch, TFingerRunter, TFingerBewegung, TFingerHoch,
                  TFingerAbbruch, TFingerLang, TTastenDruck, TMenuBefehl, TScroll, TMemoRunter,
-                 TMemoHoch, TTick, TGroesse, TSteuerelemente, TAktivierung>;
+                 TMemoHoch, TTick, TGroesse, TSteuerelemente, TAktivierung, TFokus, TMeldungZu>;
 
 } // namespace ifeld

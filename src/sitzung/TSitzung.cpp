@@ -29,21 +29,108 @@ std::int32_t Auf(std::int32_t v, std::int32_t k) {
 
 } // namespace
 
-TSitzung::TSitzung(const TZustand& start) : z_(start), flaeche_(0, 0), scrPosition_(LambdaStart) {}
+TSitzung::TSitzung(const TZustand& start)
+    : z_(start), flaeche_(0, 0), scrPosition_(LambdaStart), oberflaeche_(OberflaecheBauen()) {
+    ansicht_ = Ansicht();
+}
 
-TAuftrag TSitzung::Ereignis(const TEreignis& e) {
+TAntwort& TAntwort::operator+=(const TAntwort& b) {
+    Praesentieren = Praesentieren || b.Praesentieren;
+    Meldung = Meldung || b.Meldung;
+    if (b.Timer) Timer = b.Timer;
+    if (b.ScrBarLambda) ScrBarLambda = b.ScrBarLambda;
+    if (b.MemoInfo) MemoInfo = b.MemoInfo;
+    if (b.Fokus) Fokus = b.Fokus;
+    if (b.LangdruckStart) {
+        LangdruckStart = b.LangdruckStart;
+        LangdruckEnde = false;
+    }
+    if (b.LangdruckEnde) {
+        LangdruckStart.reset();
+        LangdruckEnde = true;
+    }
+    if (b.Bild) Bild = b.Bild;
+    Aktiviert = Aktiviert || b.Aktiviert;
+    Ansicht = Ansicht || b.Ansicht;
+    Schliessen = Schliessen || b.Schliessen;
+    return *this;
+}
+
+TAntwort TSitzung::Ereignis(const TEreignis& e) {
     if (beendet_) return {};
     // Pixels a display server may still be reading wait for it first.
     flaeche_.Canvas().Warten();
-    const TAuftrag a = std::visit([this](const auto& ereignis) { return Regel(ereignis); }, e);
-    if (a.Cursor) cursor_ = *a.Cursor;
-    if (a.Schliessen) beendet_ = true;
-    // Only what the user did is told: not the clock, nor a size or the
-    // controls' places, which the desktop reports with every tick.
-    if (!std::holds_alternative<TTick>(e) && !std::holds_alternative<TGroesse>(e) &&
-        !std::holds_alternative<TSteuerelemente>(e))
-        Ansagen();
+    const bool langdruckWartete = LangdruckZeichen(z_).has_value();
+    TAntwort a = std::visit([this](const auto& ereignis) { return Regel(ereignis); }, e);
+    // Only what the user did is told: not the clock, a size, the controls'
+    // places, the focus or the message's end, nor an activation that set
+    // nothing up; focus brought to the field by the keyboard is the user's.
+    const bool erzaehlt = std::visit(
+        [&a](const auto& ereignis) {
+            using T = std::decay_t<decltype(ereignis)>;
+            if constexpr (std::is_same_v<T, TAktivierung>) return a.Aktiviert;
+            if constexpr (std::is_same_v<T, TFokus>)
+                return ereignis.Ziel == fzFeld && ereignis.Tastatur;
+            return !std::is_same_v<T, TTick> && !std::is_same_v<T, TGroesse> &&
+                   !std::is_same_v<T, TSteuerelemente> && !std::is_same_v<T, TMeldungZu>;
+        },
+        e);
+    if (erzaehlt) Ansagen();
+    Ergaenzen(a, langdruckWartete);
+    // A tick changes nothing of the view but the picture: the resultant's
+    // length does not depend on the phase.
+    if (!std::holds_alternative<TTick>(e)) {
+        TAnsicht v = Ansicht();
+        if (v != ansicht_) {
+            ansicht_ = std::move(v);
+            ++ansichtNummer_;
+            a.Ansicht = true;
+        }
+    }
     return a;
+}
+
+void TSitzung::Ergaenzen(TAntwort& a, bool langdruckWartete) {
+    if (a.Schliessen) beendet_ = true;
+    // One message at a time: another waits for it to close.
+    if (a.Meldung && meldungOffen_) {
+        a.Meldung = false;
+        ++meldungenWartend_;
+    } else if (a.Meldung) {
+        meldungOffen_ = true;
+    }
+    // A control takes the keyboard's focus when it shows, and gives it back
+    // to the field when it goes.
+    const auto steuerelement = [this, &a](const std::optional<bool>& sichtbar, TFokusZiel ziel) {
+        if (!sichtbar) return;
+        if (*sichtbar)
+            a.Fokus = ziel;
+        else if (fokus_ == ziel && (!a.Fokus || *a.Fokus == ziel))
+            a.Fokus = fzFeld;
+    };
+    steuerelement(a.ScrBarLambda, fzScrBarLambda);
+    steuerelement(a.MemoInfo, fzMemoInfo);
+    if (a.Fokus) fokus_ = *a.Fokus;
+    // The long press's clock runs while a finger waits for it.
+    const bool wartet = LangdruckZeichen(z_).has_value();
+    if (wartet && !langdruckWartete) a.LangdruckStart = z_.Kontakt.Id;
+    if (!wartet && langdruckWartete) a.LangdruckEnde = true;
+}
+
+TAntwort TSitzung::Antwort(const TAuftrag& r) {
+    if (r.Cursor) cursor_ = *r.Cursor;
+    TAntwort a;
+    a.Praesentieren = r.Praesentieren;
+    a.Meldung = r.Meldung;
+    a.Timer = r.Timer;
+    a.ScrBarLambda = r.ScrBarLambda;
+    a.MemoInfo = r.MemoInfo;
+    a.Schliessen = r.Schliessen;
+    return a;
+}
+
+TBild TSitzung::Bild() const {
+    return {geraetBreite_, geraetHoehe_, verhaeltnis_, Seite()};
 }
 
 void TSitzung::Ansagen() {
@@ -56,94 +143,95 @@ void TSitzung::Ansagen() {
 }
 
 std::int32_t TSitzung::Feldpixel(std::int32_t geraet) const {
-    return Ab(Ort(geraet), Pixel());
+    return Ab(Ort(geraet), Seite());
 }
 
-TOrt TSitzung::Geraetepixel(const TOrt& o) const {
-    const std::int32_t k = Pixel();
-    return {o.X * k + (k - 1) / 2, o.Y * k + (k - 1) / 2, o.Bekannt};
+TGeraetepunkt TSitzung::Geraetepunkt(const TOrt& o) const {
+    const std::int32_t k = Seite();
+    return {o.X * k + (k - 1) / 2, o.Y * k + (k - 1) / 2};
 }
 
 std::int32_t TSitzung::AusLogisch(std::int32_t logisch) const {
-    return static_cast<std::int32_t>(std::lround(logisch * verhaeltnis_ / Pixel()));
+    return static_cast<std::int32_t>(std::lround(logisch * verhaeltnis_ / Seite()));
 }
 
-TAuftrag TSitzung::Regel(const TMausBewegung& e) {
-    return Bewegung(z_, flaeche_, Feldpixel(e.X), Feldpixel(e.Y));
+TAntwort TSitzung::Regel(const TMausBewegung& e) {
+    return Antwort(Bewegung(z_, flaeche_, Feldpixel(e.X), Feldpixel(e.Y)));
 }
 
-TAuftrag TSitzung::Regel(const TMausRunter& e) {
+TAntwort TSitzung::Regel(const TMausRunter& e) {
     tastatur_ = false;
-    return Druck(z_, flaeche_, e.Knopf, Feldpixel(e.X), Feldpixel(e.Y));
+    return Antwort(Druck(z_, flaeche_, e.Knopf, Feldpixel(e.X), Feldpixel(e.Y)));
 }
 
-TAuftrag TSitzung::Regel(const TMausHoch& e) {
-    return FormMouseUp(z_, flaeche_, e.Knopf, Feldpixel(e.X), Feldpixel(e.Y));
+TAntwort TSitzung::Regel(const TMausHoch& e) {
+    return Antwort(FormMouseUp(z_, flaeche_, e.Knopf, Feldpixel(e.X), Feldpixel(e.Y)));
 }
 
-TAuftrag TSitzung::Regel(const TFingerRunter& e) {
+TAntwort TSitzung::Regel(const TFingerRunter& e) {
     tastatur_ = false;
     // The drag's distance and the reach are in logical pixels: a finger is
     // as wide on every screen.
-    return FingerRunter(z_, flaeche_, e.Id, Feldpixel(e.X), Feldpixel(e.Y),
-                        AusLogisch(ZiehSchwelle), e.Stift ? 0 : AusLogisch(FingerReichweite));
+    return Antwort(FingerRunter(z_, flaeche_, e.Id, Feldpixel(e.X), Feldpixel(e.Y),
+                                AusLogisch(ZiehSchwelle),
+                                e.Stift ? 0 : AusLogisch(FingerReichweite)));
 }
 
-TAuftrag TSitzung::Regel(const TFingerBewegung& e) {
-    return FingerBewegung(z_, flaeche_, e.Id, Feldpixel(e.X), Feldpixel(e.Y));
+TAntwort TSitzung::Regel(const TFingerBewegung& e) {
+    return Antwort(FingerBewegung(z_, flaeche_, e.Id, Feldpixel(e.X), Feldpixel(e.Y)));
 }
 
-TAuftrag TSitzung::Regel(const TFingerHoch& e) {
-    return FingerHoch(z_, flaeche_, e.Id, Feldpixel(e.X), Feldpixel(e.Y));
+TAntwort TSitzung::Regel(const TFingerHoch& e) {
+    return Antwort(FingerHoch(z_, flaeche_, e.Id, Feldpixel(e.X), Feldpixel(e.Y)));
 }
 
-TAuftrag TSitzung::Regel(const TFingerAbbruch& e) {
-    return FingerAbbruch(z_, flaeche_, e.Id);
+TAntwort TSitzung::Regel(const TFingerAbbruch& e) {
+    return Antwort(FingerAbbruch(z_, flaeche_, e.Id));
 }
 
-TAuftrag TSitzung::Regel(const TFingerLang& e) {
-    return FingerLang(z_, flaeche_, e.Id);
+TAntwort TSitzung::Regel(const TFingerLang& e) {
+    return Antwort(FingerLang(z_, flaeche_, e.Id));
 }
 
-TAuftrag TSitzung::Regel(const TTastenDruck& e) {
+TAntwort TSitzung::Regel(const TTastenDruck& e) {
     tastatur_ = true;
     // Escape closes the memo, wherever in the window the focus is.
     if (e.Name == "Escape")
-        return z_.MemoInfo.Visible ? Regel(TMenuBefehl{bfMemoKlick}) : TAuftrag{};
+        return z_.MemoInfo.Visible ? Regel(TMenuBefehl{bfMemoKlick}) : TAntwort{};
     const auto t = TasteAus(e.Name, e.Umschalt);
     if (!t) return {};
-    return Taste(z_, flaeche_, *t, e.Umschalt);
+    return Antwort(Taste(z_, flaeche_, *t, e.Umschalt));
 }
 
-TAuftrag TSitzung::Regel(const TMenuBefehl& e) {
+TAntwort TSitzung::Regel(const TMenuBefehl& e) {
     const bool memo = z_.MemoInfo.Visible;
-    const TAuftrag a = Befehl(z_, flaeche_, e.Befehl);
+    const TAntwort a = Antwort(Befehl(z_, flaeche_, e.Befehl));
     // A press on the memo is forgotten when it goes or comes.
     if (z_.MemoInfo.Visible != memo) memoGedrueckt_ = false;
     return a;
 }
 
-TAuftrag TSitzung::Regel(const TScroll& e) {
+TAntwort TSitzung::Regel(const TScroll& e) {
     scrPosition_ = ScrollZiel(e.Aktion, scrPosition_, e.Schieber);
-    return ScrBarLambdaScroll(z_, flaeche_, scrPosition_);
+    return Antwort(ScrBarLambdaScroll(z_, flaeche_, scrPosition_));
 }
 
-TAuftrag TSitzung::Regel(const TMemoRunter& e) {
+TAntwort TSitzung::Regel(const TMemoRunter& e) {
     memoGedrueckt_ = z_.MemoInfo.Visible && e.Knopf == mbLeft;
     return {};
 }
 
-TAuftrag TSitzung::Regel(const TMemoHoch& e) {
+TAntwort TSitzung::Regel(const TMemoHoch& e) {
     const bool klick = z_.MemoInfo.Visible && MemoKlick(memoGedrueckt_, e.Knopf, e.Drauf);
     memoGedrueckt_ = false;
-    return klick ? Regel(TMenuBefehl{bfMemoKlick}) : TAuftrag{};
+    return klick ? Regel(TMenuBefehl{bfMemoKlick}) : TAntwort{};
 }
 
-TAuftrag TSitzung::Regel(const TTick&) {
-    return TimerAlfaZaehlerTimer(z_, flaeche_);
+TAntwort TSitzung::Regel(const TTick&) {
+    return Antwort(TimerAlfaZaehlerTimer(z_, flaeche_));
 }
 
-TAuftrag TSitzung::Regel(const TGroesse& e) {
+TAntwort TSitzung::Regel(const TGroesse& e) {
     geraetBreite_ = std::clamp(e.Breite, 0, MaxSeite);
     geraetHoehe_ = std::clamp(e.Hoehe, 0, MaxSeite);
     const std::int32_t aussenBreite = std::clamp(e.AussenBreite, geraetBreite_, MaxSeite);
@@ -156,30 +244,56 @@ TAuftrag TSitzung::Regel(const TGroesse& e) {
     // The field's pixel is k × k device pixels, k the ratio's whole part:
     // the field keeps its design size on every screen, its pixels exact
     // blocks. The canvas covers the field, its last blocks cut at the edges.
-    const std::int32_t k = Pixel();
+    const std::int32_t k = Seite();
     const std::int32_t breite = Auf(geraetBreite_, k), hoehe = Auf(geraetHoehe_, k);
     const std::int32_t aussen[] = {Auf(aussenBreite, k), Auf(aussenHoehe, k)};
     const TCanvas& c = flaeche_.Canvas();
-    if (breite == c.Breite() && hoehe == c.Hoehe() && flaeche_.Width() == aussen[0] &&
-        flaeche_.Height() == aussen[1])
-        return {};
-    // The menu bar and whatever else lies around the field make the frame.
-    flaeche_.Groesse(breite, hoehe, aussen[0] - breite, aussen[1] - hoehe);
-    return {};
+    if (breite != c.Breite() || hoehe != c.Hoehe() || flaeche_.Width() != aussen[0] ||
+        flaeche_.Height() != aussen[1])
+        // The menu bar and whatever else lies around the field make the frame.
+        flaeche_.Groesse(breite, hoehe, aussen[0] - breite, aussen[1] - hoehe);
+    TAntwort a;
+    if (Bild() != bild_) a.Bild = bild_ = Bild();
+    return a;
 }
 
-TAuftrag TSitzung::Regel(const TSteuerelemente& e) {
+TAntwort TSitzung::Regel(const TSteuerelemente& e) {
     // Every field pixel a control covers, if only in part.
     const auto decken = [this](const TRect& r) {
-        return TRect{Feldpixel(r.Left), Feldpixel(r.Top), Auf(Ort(r.Right), Pixel()),
-                     Auf(Ort(r.Bottom), Pixel())};
+        return TRect{Feldpixel(r.Left), Feldpixel(r.Top), Auf(Ort(r.Right), Seite()),
+                     Auf(Ort(r.Bottom), Seite())};
     };
     SteuerelementeAnordnen(z_, flaeche_, decken(e.ScrBarLambda), decken(e.MemoInfo));
     return {};
 }
 
-TAuftrag TSitzung::Regel(const TAktivierung&) {
-    return Aktivierung(z_);
+TAntwort TSitzung::Regel(const TAktivierung&) {
+    const bool erste = !z_.Initialisiert;
+    TAntwort a = Antwort(Aktivierung(z_));
+    // The program starts with the keyboard on the field.
+    if (erste && z_.Initialisiert) {
+        a.Aktiviert = true;
+        a.Fokus = fzFeld;
+    }
+    return a;
+}
+
+TAntwort TSitzung::Regel(const TFokus& e) {
+    fokus_ = e.Ziel;
+    if (e.Ziel == fzFeld && e.Tastatur) tastatur_ = true;
+    return {};
+}
+
+TAntwort TSitzung::Regel(const TMeldungZu&) {
+    TAntwort a;
+    if (!meldungOffen_) return a;
+    meldungOffen_ = false;
+    // The next waiting message shows now.
+    if (meldungenWartend_ > 0) {
+        --meldungenWartend_;
+        a.Meldung = true;
+    }
+    return a;
 }
 
 TAnsicht TSitzung::Ansicht() const {
@@ -195,11 +309,11 @@ TAnsicht TSitzung::Ansicht() const {
     v.MemoSichtbar = z_.MemoInfo.Visible;
     v.Cursor = cursor_;
     const TOrt tastenort = Tastenort(z_, flaeche_.Canvas());
-    v.Tastenort = Geraetepixel(tastenort);
-    v.Tastatur = tastatur_;
-    if (const auto langdruck = LangdruckZeichen(z_)) v.Langdruck = Geraetepixel(*langdruck);
+    v.Tastenort = Geraetepunkt(tastenort);
+    v.Tastatur = tastatur_ && fokus_ == fzFeld && z_.Initialisiert;
+    if (const auto langdruck = LangdruckZeichen(z_)) v.Langdruck = Geraetepunkt(*langdruck);
     if (z_.Initialisiert) {
-        v.Feld = Feldbeschreibung(z_);
+        v.Zusammenfassung = Feldbeschreibung(z_);
         v.Ort = Ortsbeschreibung(z_, tastenort.X, tastenort.Y);
     }
     v.Ansage = ansage_;

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/Seitendaten.h"
 
-#include "regeln/Bedienung.h"
-#include "regeln/Eingabe.h"
-#include "regeln/Texte.h"
-#include "regeln/Vorlesen.h"
 #include "sitzung/Ereignisse.h"
+#include "sitzung/TOberflaeche.h"
 #include "web/Antwort.h"
 #include "web/Json.h"
 #include "web/Schnittstelle.h"
@@ -27,44 +24,35 @@ std::string Nummer(TBefehl b) {
     return Zahl(static_cast<std::int32_t>(b));
 }
 
-std::string Liste(std::span<const std::string_view> namen) {
+template <typename T> std::string Liste(const T& namen) {
     std::string a;
     for (std::string_view n : namen)
         Anhaengen(a, Zeichenkette(n));
     return json::Liste(a);
 }
 
-// Each entry of a table by its name and the names of its numbers.
-template <typename T> std::string Tabelle(const T& tabelle, std::string_view felder) {
-    std::string a;
-    for (const auto& e : tabelle)
-        Anhaengen(a, TObjekt{}("name", Zeichenkette(e.Name))(felder, Liste(e.Felder)).Text());
-    return json::Liste(a);
+std::string Taste(const std::optional<std::size_t>& z) {
+    return z ? json::Zahl(static_cast<std::int32_t>(*z)) : "null";
 }
 
-std::string Rechteck(const TEntwurfsRechteck& r) {
-    std::string a;
-    for (const std::int32_t v : {r.Left, r.Top, r.Width, r.Height})
-        Anhaengen(a, Zahl(v));
-    return "[" + a + "]";
-}
-
-std::string Menue() {
+// The menu tree: each caption with the index of its access key (in UTF-8
+// bytes; null for none).
+std::string Menu(const TOberflaeche& o) {
     std::string leiste;
-    for (const TMenuEintrag& e : MenueLeiste) {
-        TObjekt o;
-        o("text", Zeichenkette(e.Text));
+    for (const TMenuEintragText& e : o.Menu) {
+        TObjekt eintrag;
+        eintrag("text", Zeichenkette(e.Text))("taste", Taste(e.Taste));
         if (e.Befehl) {
-            o("befehl", Nummer(*e.Befehl));
+            eintrag("befehl", Nummer(*e.Befehl));
         } else {
             std::string unter;
-            for (const TMenuPunkt& p : e.Unter)
-                Anhaengen(
-                    unter,
-                    TObjekt{}("text", Zeichenkette(p.Text))("befehl", Nummer(p.Befehl)).Text());
-            o("unter", "[" + unter + "]");
+            for (const TMenuPunktText& p : e.Unter)
+                Anhaengen(unter, TObjekt{}("text", Zeichenkette(p.Text))("taste", Taste(p.Taste))(
+                                     "befehl", Nummer(p.Befehl))
+                                     .Text());
+            eintrag("unter", "[" + unter + "]");
         }
-        Anhaengen(leiste, o.Text());
+        Anhaengen(leiste, eintrag.Text());
     }
     return "[" + leiste + "]";
 }
@@ -72,6 +60,7 @@ std::string Menue() {
 } // namespace
 
 std::string SeitendatenJson() {
+    const TOberflaeche o = OberflaecheBauen();
     std::vector<std::string_view> antwort;
     for (const TAntwortBit& b : AntwortBits)
         antwort.push_back(b.Name);
@@ -85,41 +74,55 @@ std::string SeitendatenJson() {
                                                                 Zahl(static_cast<int>(saSeiteVor)))(
         "anfang", Zahl(static_cast<int>(saAnfang)))("ende", Zahl(static_cast<int>(saEnde)))(
         "schieber", Zahl(static_cast<int>(saSchieber)))("fertig", Zahl(static_cast<int>(saFertig)));
+    TObjekt fokus;
+    fokus("feld", Zahl(static_cast<int>(fzFeld)))("scrBar", Zahl(static_cast<int>(fzScrBarLambda)))(
+        "memo", Zahl(static_cast<int>(fzMemoInfo)))("anderswo", Zahl(static_cast<int>(fzAnderswo)));
     TObjekt lambda;
-    lambda("min", Zahl(LambdaMin))("max", Zahl(LambdaMax))("zeile", Zahl(LambdaZeile))(
-        "seite", Zahl(LambdaSeite))("start", Zahl(LambdaStart));
+    lambda("min", Zahl(o.Lambda.Min))("max", Zahl(o.Lambda.Max))("zeile", Zahl(o.Lambda.Zeile))(
+        "seite", Zahl(o.Lambda.Seite))("start", Zahl(o.Lambda.Start));
     TObjekt schrift;
-    schrift("name", Zeichenkette(EntwurfsSchrift))("hoehe", Zahl(EntwurfsSchriftHoehe))(
-        "dichte", Zahl(EntwurfsDichte))("texthoehe", Zahl(EntwurfsTexthoehe));
-    std::string hilfe;
-    for (std::string_view zeile : HilfeText)
-        Anhaengen(hilfe, Zeichenkette(zeile));
+    schrift("name", Zeichenkette(o.Schrift.Name))("hoehe", Zahl(o.Schrift.Hoehe))(
+        "dichte", Zahl(o.Schrift.Dichte))("texthoehe", Zahl(o.Schrift.Texthoehe));
+    const TTexte& t = o.Texte;
     TObjekt texte;
-    texte("titel", Zeichenkette(Titel))("meldung", Zeichenkette(KapazitaetsText()))(
-        "beendet", Zeichenkette(BeendetText))("wiederStarten", Zeichenkette(WiederStartenText))(
-        "ok", Zeichenkette(MeldungKnopfText))("menueLeiste", Zeichenkette(MenueLeisteName))(
-        "scrBarLambda",
-        Zeichenkette(ScrBarLambdaName))("feld", Zeichenkette(FeldName))("hilfe", "[" + hilfe + "]");
+    texte("titel", Zeichenkette(t.Titel))("meldung", Zeichenkette(t.Meldung))(
+        "beendet", Zeichenkette(t.Beendet))("wiederStarten", Zeichenkette(t.WiederStarten))(
+        "ok", Zeichenkette(t.Ok))("menuLeiste", Zeichenkette(t.MenuLeiste))(
+        "scrBarLambda", Zeichenkette(t.ScrBarLambda))("feld", Zeichenkette(t.Feld))("hilfe",
+                                                                                    Liste(t.Hilfe));
     const auto farbe = [](std::uint32_t rgb) {
-        char t[8];
-        std::snprintf(t, sizeof t, "#%06x", static_cast<unsigned>(rgb & 0xFFFFFFu));
-        return Zeichenkette(t);
+        char f[8];
+        std::snprintf(f, sizeof f, "#%06x", static_cast<unsigned>(rgb & 0xFFFFFFu));
+        return Zeichenkette(f);
     };
     TObjekt marke;
-    marke("groesse", Zahl(TastenmarkeGroesse))("dicke", Zahl(TastenmarkeDicke))("farbe",
-                                                                                farbe(MarkenFarbe));
+    marke("groesse", Zahl(o.Marke.Groesse))("dicke", Zahl(o.Marke.Dicke))("farbe",
+                                                                          farbe(o.MarkenFarbe));
     // The long press: its time (ms) and its sign.
     TObjekt langdruck;
-    langdruck("ms", Zahl(LangDruckMs))("groesse", Zahl(LangdruckGroesse))(
-        "dicke", Zahl(LangdruckDicke))("deckung", Zahl(LangdruckDeckung))("anfang",
-                                                                          Zahl(LangdruckAnfang));
+    langdruck("ms", Zahl(o.Langdruck.Ms))("groesse", Zahl(o.Langdruck.Groesse))(
+        "dicke", Zahl(o.Langdruck.Dicke))("deckung", Zahl(o.Langdruck.Deckung))(
+        "anfang", Zahl(o.Langdruck.Anfang));
+    const auto rechteck = [](const TEntwurfsRechteck& r) {
+        std::string a;
+        for (const std::int32_t v : {r.Left, r.Top, r.Width, r.Height})
+            Anhaengen(a, Zahl(v));
+        return json::Liste(a);
+    };
+    std::string aufrufe, ereignisse;
+    for (const TAufruf& a : Aufrufe)
+        Anhaengen(aufrufe,
+                  TObjekt{}("name", Zeichenkette(a.Name))("parameter", Liste(a.Parameter)).Text());
+    for (const TEreignisArt& e : EreignisArten)
+        Anhaengen(ereignisse,
+                  TObjekt{}("name", Zeichenkette(e.Name))("zahlen", Liste(e.Zahlen)).Text());
     TObjekt alles;
-    alles("aufrufe", Tabelle(Aufrufe, "parameter"))("ereignisse", Tabelle(EreignisArten, "felder"))(
-        "verhaeltnisTeile", Zahl(VerhaeltnisTeile))("tasten", Liste(TastenNamen()))(
-        "antwort", Liste(antwort))("befehle", befehle.Text())("scrollAktionen", scroll.Text())(
-        "menue", Menue())("lambda", lambda.Text())("tickMs", Zahl(TickMs))(
-        "langdruck", langdruck.Text())("marke", marke.Text())("scrBar",
-                                                              Rechteck(ScrBarLambdaEntwurf))(
-        "memo", Rechteck(MemoInfoEntwurf))("schrift", schrift.Text())("texte", texte.Text());
+    alles("aufrufe", json::Liste(aufrufe))("satz", Liste(SatzFelder))(
+        "ereignisse", json::Liste(ereignisse))("verhaeltnisTeile", Zahl(VerhaeltnisTeile))(
+        "tasten", Liste(TastenNamen()))("antwort", Liste(antwort))("befehle", befehle.Text())(
+        "scrollAktionen", scroll.Text())("fokus", fokus.Text())("menu", Menu(o))(
+        "lambda", lambda.Text())("tickMs", Zahl(o.TickMs))("langdruck", langdruck.Text())(
+        "marke", marke.Text())("scrBar", rechteck(o.ScrBarLambdaEntwurf))(
+        "memo", rechteck(o.MemoInfoEntwurf))("schrift", schrift.Text())("texte", texte.Text());
     return alles.Text();
 }

@@ -55,7 +55,7 @@ TXcbAusgabe* TFeld::Direkt() {
             // Shared with the server, the pixels need no copy per frame.
             canvas_.Speicher(direkt_.get());
         }
-        BildNeu(pixel_);
+        BildNeu(format_);
     }
     return direkt_.get();
 }
@@ -90,8 +90,8 @@ QSize TFeld::Geraetegroesse() const {
     return {groesse.x(), groesse.y()};
 }
 
-void TFeld::BildNeu(int pixel) {
-    pixel_ = std::max(1, pixel);
+void TFeld::BildNeu(const ifeld::TBild& bild) {
+    format_ = bild;
     // One image pixel per canvas pixel, drawn into blocks of device pixels
     // (paintEvent).
     bild_ =
@@ -107,10 +107,11 @@ ifeld::TRect TFeld::ImFeld(const QRect& r) const {
 }
 
 void TFeld::Praesentieren() {
-    const QSize groesse = Geraetegroesse();
+    const QSize groesse(format_.Breite, format_.Hoehe);
     geraet_.clear();
     for (const ifeld::TRect& r : canvas_.SchadenNehmen())
-        if (const auto g = ifeld::Geraeterechteck(r, pixel_, groesse.width(), groesse.height());
+        if (const auto g =
+                ifeld::Geraeterechteck(r, format_.Seite, groesse.width(), groesse.height());
             !g.Leer())
             geraet_.push_back(g);
     const std::vector<ifeld::TRect>& schaden = geraet_;
@@ -129,7 +130,7 @@ void TFeld::Praesentieren() {
             }
     }
     if (TXcbAusgabe* direkt = Direkt();
-        direkt && direkt->Zeigen(canvas_, pixel_, groesse, schaden, u, frei))
+        direkt && direkt->Zeigen(canvas_, format_.Seite, groesse, schaden, u, frei))
         return;
     const qreal dpr = devicePixelRatioF();
     rechtecke_.clear();
@@ -174,9 +175,10 @@ void TFeld::paintEvent(QPaintEvent* e) {
     if (dpr != 1.0)
         p.setWorldTransform(QTransform(1 / dpr, 0, 0, 1 / dpr, (d.x() - geraet.dx()) / dpr,
                                        (d.y() - geraet.dy()) / dpr));
-    const QSize groesse = Geraetegroesse();
+    const QSize groesse(format_.Breite, format_.Hoehe);
     const QRect feld =
-        QRect(0, 0, canvas_.Breite() * pixel_, canvas_.Hoehe() * pixel_) & QRect(QPoint(), groesse);
+        QRect(0, 0, canvas_.Breite() * format_.Seite, canvas_.Hoehe() * format_.Seite) &
+        QRect(QPoint(), groesse);
     for (const QRect& r : e->region()) {
         // The device pixels r touches, one more around them; the painter's
         // clip keeps what lies outside the repainted area.
@@ -192,7 +194,7 @@ void TFeld::paintEvent(QPaintEvent* e) {
                          oben(r.top() + r.height(), geraet.dy(), d.y()) - 1)) &
             feld;
         if (quelle.isEmpty()) continue;
-        if (pixel_ == 1) {
+        if (format_.Seite == 1) {
             p.drawImage(quelle.topLeft(), bild_, quelle);
             continue;
         }
@@ -201,7 +203,7 @@ void TFeld::paintEvent(QPaintEvent* e) {
         if (bloecke_.width() < quelle.width() || bloecke_.height() < quelle.height())
             bloecke_ = QImage(std::max(bloecke_.width(), quelle.width()),
                               std::max(bloecke_.height(), quelle.height()), QImage::Format_RGB32);
-        ifeld::BloeckeSchreiben(canvas_, pixel_,
+        ifeld::BloeckeSchreiben(canvas_, format_.Seite,
                                 {quelle.left(), quelle.top(), quelle.left() + quelle.width(),
                                  quelle.top() + quelle.height()},
                                 reinterpret_cast<std::uint32_t*>(bloecke_.bits()),
@@ -213,7 +215,6 @@ void TFeld::paintEvent(QPaintEvent* e) {
 
 void TFeld::resizeEvent(QResizeEvent*) {
     emit Vermessen();
-    BildNeu(pixel_);
 }
 
 QPoint TFeld::Geraetepunkt(QPointF lokal, QPointF szene) const {

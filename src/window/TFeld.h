@@ -7,6 +7,7 @@
 // part of the canvas image to the screen.
 
 #include "raster/TCanvas.h"
+#include "sitzung/TAntwort.h"
 
 #include <QImage>
 #include <QPointF>
@@ -29,9 +30,10 @@ public:
 
     // The field's size in device pixels: the size its canvas must have.
     QSize Geraetegroesse() const;
-    // Shows the canvas's pixels where they are now, each as a block of
-    // pixel × pixel device pixels, after a new size or scale.
-    void BildNeu(int pixel);
+    // Shows the canvas's pixels where they are now as the image bild, each
+    // a block of bild.Seite × bild.Seite device pixels, after a new size or
+    // scale.
+    void BildNeu(const ifeld::TBild& bild);
 
     // Brings the canvas's damage since the last call to the screen: at once,
     // straight to the X server where it can, else scheduled as a repaint.
@@ -97,7 +99,7 @@ private:
     QObject* direktFenster_ = nullptr; // the window it was made for
     ifeld::TCanvas& canvas_;
     QImage bild_;                      // a view of canvas_'s pixels, no copy
-    int pixel_ = 1;                    // device pixels per canvas pixel, across
+    ifeld::TBild format_;              // the image as the session last told it
     std::vector<ifeld::TRect> geraet_; // the damage in device pixels
     std::vector<QRect> rechtecke_;
     QImage bloecke_; // blocks written out for painting, at k > 1

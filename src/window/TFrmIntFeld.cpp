@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/TFrmIntFeld.h"
 
-#include "regeln/Bedienung.h"
-#include "regeln/Eingabe.h"
-#include "regeln/Texte.h"
 #include "sitzung/Ereignisse.h"
 #include "window/TFeld.h"
 #include "window/TLangdruckZeichen.h"
@@ -38,6 +35,10 @@ namespace {
 
 QString Text(std::string_view t) {
     return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+QRect Rechteck(const TEntwurfsRechteck& r) {
+    return {r.Left, r.Top, r.Width, r.Height};
 }
 
 // A menu caption as Qt takes it: '&' before the letter of its access key,
@@ -81,16 +82,17 @@ TScrollAktion ScrollAktion(int aktion) {
 TFrmIntFeld::TFrmIntFeld(QWidget* parent, const TZustand& start)
     : QMainWindow(parent), sitzung_(std::make_unique<TSitzung>(start)),
       feld_(new TFeld(sitzung_->Canvas(), this)), timerAlfaZaehler_(new QTimer(this)) {
-    setWindowTitle(Text(Titel));
+    const TOberflaeche& o = sitzung_->Oberflaeche();
+    setWindowTitle(Text(o.Texte.Titel));
     feld_->setObjectName(QStringLiteral("Feld"));
-    feld_->setAccessibleName(Text(FeldName));
-    marke_ = new TTastaturmarke(feld_);
+    feld_->setAccessibleName(Text(o.Texte.Feld));
+    marke_ = new TTastaturmarke(feld_, o.Marke.Groesse, o.Marke.Dicke, o.MarkenFarbe);
     feld_->Ueberlagerung(marke_);
-    langdruck_ = new TLangdruckZeichen(feld_);
+    langdruck_ = new TLangdruckZeichen(feld_, o.Langdruck, o.MarkenFarbe);
     feld_->Ueberlagerung(langdruck_);
     langdruckUhr_ = new QTimer(this);
     langdruckUhr_->setSingleShot(true);
-    langdruckUhr_->setInterval(LangDruckMs);
+    langdruckUhr_->setInterval(o.Langdruck.Ms);
     langdruckUhr_->setTimerType(Qt::PreciseTimer); // never before it is due
     connect(langdruckUhr_, &QTimer::timeout, this, [this] { Ereignis(TFingerLang{langdruckId_}); });
     setCentralWidget(feld_);
@@ -98,12 +100,12 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent, const TZustand& start)
 
     scrBarLambda_ = new QScrollBar(Qt::Horizontal, feld_);
     scrBarLambda_->setObjectName(QStringLiteral("ScrBarLambda"));
-    scrBarLambda_->setRange(LambdaMin, LambdaMax);
-    scrBarLambda_->setSingleStep(LambdaZeile);
-    scrBarLambda_->setPageStep(LambdaSeite);
-    scrBarLambda_->setValue(LambdaStart);
+    scrBarLambda_->setRange(o.Lambda.Min, o.Lambda.Max);
+    scrBarLambda_->setSingleStep(o.Lambda.Zeile);
+    scrBarLambda_->setPageStep(o.Lambda.Seite);
+    scrBarLambda_->setValue(o.Lambda.Start);
     scrBarLambda_->setFocusPolicy(Qt::StrongFocus);
-    scrBarLambda_->setAccessibleName(Text(ScrBarLambdaName));
+    scrBarLambda_->setAccessibleName(Text(o.Texte.ScrBarLambda));
     scrBarLambda_->hide();
     // The mouse over a control is the control's, also what it ignores (the
     // memo ignores the right button): nothing may reach the field beneath.
@@ -112,7 +114,7 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent, const TZustand& start)
     memoInfo_ = new QPlainTextEdit(feld_);
     memoInfo_->setObjectName(QStringLiteral("MemoInfo"));
     QStringList hilfe;
-    for (std::string_view zeile : HilfeText)
+    for (const std::string& zeile : o.Texte.Hilfe)
         hilfe << Text(zeile);
     memoInfo_->setPlainText(hilfe.join(QLatin1Char('\n')));
     memoInfo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -125,44 +127,37 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent, const TZustand& start)
     setTabOrder(feld_, scrBarLambda_);
     setTabOrder(scrBarLambda_, memoInfo_);
 
-    MenueBauen();
+    MenuBauen();
     Anordnen();
 
     timerAlfaZaehler_->setObjectName(QStringLiteral("TimerAlfaZaehler"));
-    timerAlfaZaehler_->setInterval(TickMs);
+    timerAlfaZaehler_->setInterval(o.TickMs);
     timerAlfaZaehler_->setTimerType(Qt::PreciseTimer);
-    connect(timerAlfaZaehler_, &QTimer::timeout, this, [this] {
-        // The frame's margins may change without a resize of the window.
-        GroesseMelden();
-        Ereignis(TTick{});
-    });
+    connect(timerAlfaZaehler_, &QTimer::timeout, this, [this] { Ereignis(TTick{}); });
     RollbalkenVerbinden();
     FeldVerbinden();
+    memoInfo_->installEventFilter(this);
 }
 
 TFrmIntFeld::~TFrmIntFeld() = default;
 
-void TFrmIntFeld::MenueBauen() {
-    // The menu bar as the tree describes it, each caption with its access
-    // key; each item runs its command.
+void TFrmIntFeld::MenuBauen() {
+    // The menu bar as the session describes it, each caption with its
+    // access key; each item runs its command.
     QMenuBar* leiste = menuBar();
     const auto aktion = [this](QAction* a, TBefehl b) {
         connect(a, &QAction::triggered, this, [this, b] { Ereignis(TMenuBefehl{b}); });
         aktionen_[static_cast<std::size_t>(b)] = a;
     };
-    const auto leistenTasten = Zugriffstasten(MenueLeiste);
-    for (std::size_t i = 0; i < MenueLeiste.size(); ++i) {
-        const TMenuEintrag& e = MenueLeiste[i];
-        const QString text = MitZugriffstaste(e.Text, leistenTasten[i]);
+    for (const TMenuEintragText& e : sitzung_->Oberflaeche().Menu) {
+        const QString text = MitZugriffstaste(e.Text, e.Taste);
         if (e.Befehl) {
             aktion(leiste->addAction(text), *e.Befehl);
             continue;
         }
         QMenu* unter = leiste->addMenu(text);
-        const auto tasten = Zugriffstasten(e.Unter);
-        for (std::size_t j = 0; j < e.Unter.size(); ++j)
-            aktion(unter->addAction(MitZugriffstaste(e.Unter[j].Text, tasten[j])),
-                   e.Unter[j].Befehl);
+        for (const TMenuPunktText& p : e.Unter)
+            aktion(unter->addAction(MitZugriffstaste(p.Text, p.Taste)), p.Befehl);
     }
     // F10 opens the menu bar as Alt does: the menu bar's own keyboard mode,
     // which a lone Alt press and release on the window starts.
@@ -208,14 +203,7 @@ void TFrmIntFeld::FeldVerbinden() {
         Ereignis(TMausHoch{Knopf(b), x, y});
     });
     connect(feld_, &TFeld::FingerGedrueckt, this, [this](int id, int x, int y) {
-        const bool war = FingerIstKontakt(Zustand(), id);
         Ereignis(TFingerRunter{id, x, y});
-        // The long press is due LangDruckMs after the finger became the one
-        // the field follows.
-        if (!war && FingerIstKontakt(Zustand(), id)) {
-            langdruckId_ = id;
-            langdruckUhr_->start();
-        }
     });
     connect(feld_, &TFeld::FingerBewegt, this, [this](int id, int x, int y) {
         Ereignis(TFingerBewegung{id, x, y});
@@ -237,21 +225,22 @@ QString TFrmIntFeld::AnwendungsTitel() {
 void TFrmIntFeld::Anordnen() {
     // Font and child bounds follow the screen's density as designed: the
     // font by the ratio of densities, the children by the resulting text
-    // height over the design's 16.
+    // height over the design's.
+    const TOberflaeche& o = sitzung_->Oberflaeche();
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const double dichte = s ? s->logicalDotsPerInch() : double{EntwurfsDichte};
-    QFont schrift(Text(EntwurfsSchrift));
+    const double dichte = s ? s->logicalDotsPerInch() : static_cast<double>(o.Schrift.Dichte);
+    QFont schrift(Text(o.Schrift.Name));
     schrift.setStyleHint(QFont::SansSerif);
     schrift.setPixelSize(
-        std::max(1, static_cast<int>(std::lround(EntwurfsSchriftHoehe * dichte / EntwurfsDichte))));
+        std::max(1, static_cast<int>(std::lround(o.Schrift.Hoehe * dichte / o.Schrift.Dichte))));
     setFont(schrift);
-    const double f = QFontMetrics(schrift).height() / double{EntwurfsTexthoehe};
-    const auto skaliert = [f](const TEntwurfsRechteck& r) {
-        const auto l = [f](std::int32_t v) { return static_cast<int>(std::lround(v * f)); };
-        return QRect(l(r.Left), l(r.Top), l(r.Width), l(r.Height));
+    const double f = QFontMetrics(schrift).height() / static_cast<double>(o.Schrift.Texthoehe);
+    const auto skaliert = [f](const QRect& r) {
+        const auto l = [f](int v) { return static_cast<int>(std::lround(v * f)); };
+        return QRect(l(r.left()), l(r.top()), l(r.width()), l(r.height()));
     };
-    scrBarLambda_->setGeometry(skaliert(ScrBarLambdaEntwurf));
-    memoInfo_->setGeometry(skaliert(MemoInfoEntwurf));
+    scrBarLambda_->setGeometry(skaliert(Rechteck(o.ScrBarLambdaEntwurf)));
+    memoInfo_->setGeometry(skaliert(Rechteck(o.MemoInfoEntwurf)));
     QPalette weiss = palette();
     weiss.setColor(QPalette::Window, Qt::white);
     setPalette(weiss);
@@ -259,30 +248,31 @@ void TFrmIntFeld::Anordnen() {
 }
 
 void TFrmIntFeld::SteuerelementeMelden() {
-    sitzung_->Ereignis(TSteuerelemente{feld_->ImFeld(scrBarLambda_->geometry()),
-                                       feld_->ImFeld(memoInfo_->geometry())});
+    Ereignis(TSteuerelemente{feld_->ImFeld(scrBarLambda_->geometry()),
+                             feld_->ImFeld(memoInfo_->geometry())});
 }
 
 void TFrmIntFeld::GroesseMelden() {
     const QSize feld = feld_->Geraetegroesse();
     const QSize aussen = Aussen();
     const double dpr = devicePixelRatioF();
-    const TCanvas& c = sitzung_->Canvas();
-    const std::int32_t breite = c.Breite(), hoehe = c.Hoehe(), pixel = sitzung_->Pixel();
-    sitzung_->Ereignis(TGroesse{
-        feld.width(), feld.height(), static_cast<std::int32_t>(std::lround(aussen.width() * dpr)),
-        static_cast<std::int32_t>(std::lround(aussen.height() * dpr)), dpr});
-    if (c.Breite() != breite || c.Hoehe() != hoehe || sitzung_->Pixel() != pixel) {
-        feld_->BildNeu(sitzung_->Pixel());
-        feld_->update();
-    }
+    Ereignis(TGroesse{feld.width(), feld.height(),
+                      static_cast<std::int32_t>(std::lround(aussen.width() * dpr)),
+                      static_cast<std::int32_t>(std::lround(aussen.height() * dpr)), dpr});
 }
 
 void TFrmIntFeld::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    GroesseMelden();
-    // A new screen scale moves the controls on the canvas.
+    // The field told its new size (TFeld::Vermessen); a new screen scale
+    // moves the controls on the canvas.
     SteuerelementeMelden();
+}
+
+void TFrmIntFeld::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    // The frame's margins come with a window manager's frame, which moves
+    // the window without resizing it.
+    GroesseMelden();
 }
 
 QSize TFrmIntFeld::Aussen() const {
@@ -299,7 +289,7 @@ QSize TFrmIntFeld::Aussen() const {
 }
 
 bool TFrmIntFeld::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) ErstesAktivieren();
+    if (e->type() == QEvent::WindowActivate) Aktivieren();
     const bool ergebnis = QMainWindow::event(e);
     // On another screen the ratio may be another: the field takes its size
     // anew, as on a resize.
@@ -314,20 +304,15 @@ void TFrmIntFeld::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (gezeigt_) return;
     gezeigt_ = true;
-    // Without a window manager (or on the offscreen platform) no activation
-    // may ever come, and a maximized state changes nothing. After a real
-    // activation this one would be a second the user never made.
-    QTimer::singleShot(250, this, [this] {
-        if (!Zustand().Initialisiert) ErstesAktivieren();
-    });
     FuellenOhneFensterverwaltung();
+    // Shown, the window is active for the program: without a window manager
+    // (or on the offscreen platform) no activation may ever come.
+    Aktivieren();
 }
 
-void TFrmIntFeld::ErstesAktivieren() {
-    const bool erstes = !Zustand().Initialisiert;
+void TFrmIntFeld::Aktivieren() {
     GroesseMelden();
     Ereignis(TAktivierung{});
-    if (erstes) feld_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TFrmIntFeld::FuellenOhneFensterverwaltung() {
@@ -344,10 +329,9 @@ void TFrmIntFeld::FuellenOhneFensterverwaltung() {
 bool TFrmIntFeld::eventFilter(QObject* o, QEvent* e) {
     if (o == memoInfo_->viewport())
         MemoMaus(e);
-    else if (o == feld_)
-        FeldFokus(e);
-    else if (o == scrBarLambda_)
-        RollbalkenEnde(e);
+    else if (o == feld_ || o == scrBarLambda_ || o == memoInfo_)
+        Fokus(e);
+    if (o == scrBarLambda_) RollbalkenEnde(e);
     return QMainWindow::eventFilter(o, e);
 }
 
@@ -363,16 +347,19 @@ void TFrmIntFeld::MemoMaus(QEvent* e) {
     }
 }
 
-void TFrmIntFeld::FeldFokus(QEvent* e) {
+void TFrmIntFeld::Fokus(QEvent* e) {
     if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return;
-    // The mark shows where the keyboard works the field: after Tab or a
-    // key, not for the mouse (as a browser's :focus-visible).
+    // Where the focus is now: a popup menu takes none from the widget that
+    // has it.
+    const QWidget* w = QApplication::focusWidget();
+    const TFokusZiel ziel = w == feld_                                            ? fzFeld
+                            : w == scrBarLambda_                                  ? fzScrBarLambda
+                            : w && (w == memoInfo_ || memoInfo_->isAncestorOf(w)) ? fzMemoInfo
+                                                                                  : fzAnderswo;
+    // By the keyboard: Tab, as a browser's :focus-visible.
     const auto grund = static_cast<QFocusEvent*>(e)->reason();
-    if (e->type() == QEvent::FocusIn &&
-        (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason))
-        Ereignis(TTastenDruck{std::string(TabName), false});
-    else
-        AnsichtZeigen();
+    Ereignis(TFokus{ziel, e->type() == QEvent::FocusIn &&
+                              (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason)});
 }
 
 void TFrmIntFeld::RollbalkenEnde(QEvent* e) {
@@ -382,32 +369,43 @@ void TFrmIntFeld::RollbalkenEnde(QEvent* e) {
 }
 
 void TFrmIntFeld::Ereignis(const TEreignis& e) {
-    const TAuftrag a = sitzung_->Ereignis(e);
+    const TAntwort a = sitzung_->Ereignis(e);
     Ausfuehren(a);
-    // A tick changes nothing of the view but the picture.
-    if (!std::holds_alternative<TTick>(e)) AnsichtZeigen();
+    if (a.Ansicht) AnsichtZeigen();
     // Last: the message waits in its own event loop.
     if (a.Meldung) Meldung();
     if (a.Schliessen) close();
 }
 
-void TFrmIntFeld::Ausfuehren(const TAuftrag& a) {
+void TFrmIntFeld::Ausfuehren(const TAntwort& a) {
+    if (a.Bild) {
+        feld_->BildNeu(*a.Bild);
+        feld_->update();
+    }
     if (a.Timer) {
         if (*a.Timer)
             timerAlfaZaehler_->start();
         else
             timerAlfaZaehler_->stop();
     }
-    // A control takes the keyboard's focus while it shows; the field has it
-    // back before it goes (else Qt would pass it on as if by Tab).
-    const auto zeigen = [this](QWidget* w, bool sichtbar) {
-        const QWidget* fokus = QApplication::focusWidget();
-        if (!sichtbar && fokus && (fokus == w || w->isAncestorOf(fokus))) feld_->setFocus();
-        w->setVisible(sichtbar);
-        if (sichtbar) w->setFocus();
-    };
-    if (a.ScrBarLambda) zeigen(scrBarLambda_, *a.ScrBarLambda);
-    if (a.MemoInfo) zeigen(memoInfo_, *a.MemoInfo);
+    // The long press's clock, and its sign where the view places it.
+    if (a.LangdruckEnde) {
+        langdruckUhr_->stop();
+        langdruck_->hide();
+    }
+    if (a.LangdruckStart) {
+        langdruckId_ = *a.LangdruckStart;
+        langdruckUhr_->start();
+        if (const auto ort = sitzung_->Ansicht().Langdruck)
+            langdruck_->Zeigen(feld_->Logisch(ort->X, ort->Y));
+    }
+    // The field has the focus back before a control that held it goes (else
+    // Qt would pass it on as if by Tab); a control shown takes it.
+    if (a.Fokus == fzFeld) feld_->setFocus();
+    if (a.ScrBarLambda) scrBarLambda_->setVisible(*a.ScrBarLambda);
+    if (a.MemoInfo) memoInfo_->setVisible(*a.MemoInfo);
+    if (a.Fokus == fzScrBarLambda) scrBarLambda_->setFocus();
+    if (a.Fokus == fzMemoInfo) memoInfo_->setFocus();
     if (a.Praesentieren) feld_->Praesentieren();
 }
 
@@ -422,20 +420,10 @@ void TFrmIntFeld::AnsichtZeigen() {
         const QSignalBlocker still(scrBarLambda_);
         scrBarLambda_->setValue(v.ScrBarPosition);
     }
-    const Qt::CursorShape form = v.Cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor;
-    if (feld_->cursor().shape() != form) feld_->setCursor(form);
-    if (!Zustand().Initialisiert) return;
+    feld_->setCursor(v.Cursor == crCross ? Qt::CrossCursor : Qt::ArrowCursor);
     marke_->Setzen(feld_->Logisch(v.Tastenort.X, v.Tastenort.Y));
-    marke_->setVisible(v.Tastatur && feld_->hasFocus());
-    if (v.Langdruck) {
-        if (langdruck_->isHidden())
-            langdruck_->Zeigen(feld_->Logisch(v.Langdruck->X, v.Langdruck->Y));
-    } else {
-        langdruckUhr_->stop();
-        langdruck_->hide();
-    }
-    const QString text = QString::fromStdString(v.Vorlesen());
-    if (feld_->accessibleDescription() != text) feld_->setAccessibleDescription(text);
+    marke_->setVisible(v.Tastatur);
+    feld_->setAccessibleDescription(QString::fromStdString(v.Vorlesen()));
 }
 
 void TFrmIntFeld::Meldung() {
@@ -443,22 +431,14 @@ void TFrmIntFeld::Meldung() {
         meldung_ = std::make_unique<QMessageBox>();
         QMessageBox& box = *meldung_;
         box.setWindowTitle(AnwendungsTitel());
-        box.setText(QString::fromStdString(KapazitaetsText()));
+        box.setText(Text(sitzung_->Oberflaeche().Texte.Meldung));
         box.setIcon(QMessageBox::NoIcon);
         box.setWindowModality(Qt::ApplicationModal);
         QPushButton* ok = box.addButton(QMessageBox::Ok);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
     }
-    if (meldungOffen_) {
-        ++meldungenWartend_;
-        return;
-    }
-    meldungOffen_ = true;
+    // The session asks for the next waiting one once this one closed.
     meldung_->exec();
-    while (meldungenWartend_ > 0) {
-        --meldungenWartend_;
-        meldung_->exec();
-    }
-    meldungOffen_ = false;
+    Ereignis(TMeldungZu{});
 }

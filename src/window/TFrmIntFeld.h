@@ -38,7 +38,6 @@ public:
     void Ereignis(const ifeld::TEreignis& e);
 
     const ifeld::TSitzung& Sitzung() const { return *sitzung_; }
-    const ifeld::TZustand& Zustand() const { return sitzung_->Zustand(); }
 
     // Caption of the capacity message: the executable's name, first letter
     // upper case and the rest lower case.
@@ -49,18 +48,21 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
-    void MenueBauen();
+    void MenuBauen();
     void RollbalkenVerbinden();
     void FeldVerbinden();
-    // The filter's concerns: a press and release on the memo, the field's
-    // focus, the end of a scroll action.
+    // The filter's concerns: a press and release on the memo, the focus
+    // coming to or leaving the field or a control, the end of a scroll
+    // action.
     void MemoMaus(QEvent* e);
-    void FeldFokus(QEvent* e);
+    void Fokus(QEvent* e);
     void RollbalkenEnde(QEvent* e);
 
-    void ErstesAktivieren();
+    // The window shows or became active: its size, then the activation.
+    void Aktivieren();
     // On a bare X server (or offscreen) the maximized window fills the screen
     // itself.
     void FuellenOhneFensterverwaltung();
@@ -73,7 +75,7 @@ private:
     void GroesseMelden();
     void SteuerelementeMelden();
     // Carries out what the session asked; shows its view.
-    void Ausfuehren(const ifeld::TAuftrag& a);
+    void Ausfuehren(const ifeld::TAntwort& a);
     void AnsichtZeigen();
     void Meldung();
 
@@ -94,9 +96,4 @@ private:
     // loads its button's icon anew, and Qt keeps each such icon's pixmaps in
     // its pixmap cache, which a long lesson would fill.
     std::unique_ptr<QMessageBox> meldung_;
-    // While the message is open, further full-table presses wait for it and
-    // are shown after it, one each: a box is never opened inside its own
-    // exec().
-    bool meldungOffen_ = false;
-    int meldungenWartend_ = 0;
 };

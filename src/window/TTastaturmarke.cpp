@@ -4,21 +4,22 @@
 #include <QPainter>
 #include <QRegion>
 
-TTastaturmarke::TTastaturmarke(QWidget* parent) : QWidget(parent) {
+TTastaturmarke::TTastaturmarke(QWidget* parent, int groesse, int dicke, QRgb farbe)
+    : QWidget(parent), farbe_(QColor::fromRgb(farbe)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    resize(Groesse, Groesse);
-    const QRegion ring = QRegion(0, 0, Groesse, Groesse) -
-                         QRegion(Dicke, Dicke, Groesse - 2 * Dicke, Groesse - 2 * Dicke);
+    resize(groesse, groesse);
+    const QRegion ring = QRegion(0, 0, groesse, groesse) -
+                         QRegion(dicke, dicke, groesse - 2 * dicke, groesse - 2 * dicke);
     setMask(ring);
     hide();
 }
 
 void TTastaturmarke::Setzen(QPoint p) {
-    move(p - QPoint(Groesse / 2, Groesse / 2));
+    move(p - QPoint(width() / 2, height() / 2));
     raise();
 }
 
 void TTastaturmarke::paintEvent(QPaintEvent*) {
-    QPainter(this).fillRect(rect(), QColor::fromRgb(Farbe));
+    QPainter(this).fillRect(rect(), farbe_);
 }

@@ -8,24 +8,22 @@
 // the entries' red and green. It shows while the field has the keyboard's
 // focus and tells that focus too.
 
-#include "regeln/Bedienung.h"
-
 #include <QRgb>
 #include <QWidget>
 
 class TTastaturmarke : public QWidget {
     Q_OBJECT
 public:
-    // parent: the field's window; the mark lies over the field.
-    explicit TTastaturmarke(QWidget* parent);
+    // parent: the field; the mark lies over it, groesse logical pixels
+    // across, its stroke dicke, in farbe (0xRRGGBB).
+    TTastaturmarke(QWidget* parent, int groesse, int dicke, QRgb farbe);
 
     // Centres the ring on the logical point p of the parent.
     void Setzen(QPoint p);
 
-    static constexpr int Groesse = ifeld::TastenmarkeGroesse; // logical pixels across
-    static constexpr int Dicke = ifeld::TastenmarkeDicke;
-    static constexpr QRgb Farbe = 0xff000000u | ifeld::MarkenFarbe;
-
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor farbe_;
 };

@@ -42,6 +42,6 @@ TEST(PaketTest, theUnpackedPackageInstallsItsFilesAndItsProgramRuns) {
     EXPECT_TRUE(s.WartenBis([&](const Bild& b) {
         return GitterAbweichungen(b, feld, 100).empty();
     })) << s.LetztesAblegen("paket");
-    ASSERT_TRUE(s.Menue(4, 1, 0));
+    ASSERT_TRUE(s.Menu(4, 1, 0));
     EXPECT_EQ(s.Ende(10s), std::optional<int>(0));
 }

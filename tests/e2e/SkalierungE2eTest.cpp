@@ -140,7 +140,7 @@ TEST_P(SkalierungE2eTest, thePausedFieldEqualsTheCoresCanvasPixelForPixel) {
     *z = {z->X / p.k, z->Y / p.k};
     const std::vector<Eintrag> eintraege{{*q, ifeld::mbLeft}, {*z, ifeld::mbRight}};
 
-    ASSERT_TRUE(s.Menue(tWellenlaenge, 2, wAnhalten));
+    ASSERT_TRUE(s.Menu(tWellenlaenge, 2, wAnhalten));
     // The scroll bar shows; Qt paints it, not the canvas: left out, with a
     // margin for its edges at a fractional scale.
     Rechteck leiste;

@@ -30,7 +30,7 @@ TEST_P(StartTest, whiteFieldWithTheSilverGridAndTheMenuBar) {
     EXPECT_GT(breite(0), breite(4));
     EXPECT_GT(breite(4), breite(2));
     EXPECT_GT(breite(2), breite(3));
-    EXPECT_LT(titel.back().ende - s.Menueleiste().x, 600);
+    EXPECT_LT(titel.back().ende - s.Menuleiste().x, 600);
 }
 
 INSTANTIATE_TEST_SUITE_P(E2e, StartTest, ::testing::Values(false, true),
@@ -39,6 +39,6 @@ INSTANTIATE_TEST_SUITE_P(E2e, StartTest, ::testing::Values(false, true),
 TEST(QuitTest, aufhoerenEndsTheProgramWithExitCodeZero) {
     Sitzung s;
     ASSERT_TRUE(s.Bereit());
-    ASSERT_TRUE(s.Menue(4, 1, 0));
+    ASSERT_TRUE(s.Menu(4, 1, 0));
     EXPECT_EQ(s.Ende(10s), std::optional<int>(0));
 }

@@ -81,9 +81,9 @@ std::vector<std::string> TastenZu(ifeld::TBefehl b, Weg weg) {
         const char c = text[*stelle];
         return std::string(1, c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
     };
-    const auto leiste = ifeld::Zugriffstasten(ifeld::MenueLeiste);
-    for (std::size_t i = 0; i < ifeld::MenueLeiste.size(); ++i) {
-        const ifeld::TMenuEintrag& e = ifeld::MenueLeiste[i];
+    const auto leiste = ifeld::Zugriffstasten(ifeld::MenuLeiste);
+    for (std::size_t i = 0; i < ifeld::MenuLeiste.size(); ++i) {
+        const ifeld::TMenuEintrag& e = ifeld::MenuLeiste[i];
         const std::string alt = "alt+" + taste(e.Text, leiste[i]);
         std::vector<std::string> pfeile{"F10"};
         pfeile.insert(pfeile.end(), i, "Right");
@@ -105,11 +105,11 @@ std::vector<std::string> TastenZu(ifeld::TBefehl b, Weg weg) {
 
 } // namespace
 
-class MenueTastenE2eTest : public ::testing::TestWithParam<Weg> {};
+class MenuTastenE2eTest : public ::testing::TestWithParam<Weg> {};
 
 // Each command in an order where its effect shows: the clock running and
 // stopped, the grid there and gone, the memo, entries to clear.
-TEST_P(MenueTastenE2eTest, everyMenuCommandRunsByTheKeyboardAlone) {
+TEST_P(MenuTastenE2eTest, everyMenuCommandRunsByTheKeyboardAlone) {
     using namespace ifeld;
     Sitzung s{true};
     ASSERT_TRUE(s.Bereit());
@@ -197,7 +197,7 @@ TEST_P(MenueTastenE2eTest, everyMenuCommandRunsByTheKeyboardAlone) {
         {bfAufhoeren, [&] { EXPECT_EQ(s.Ende(10s), std::optional<int>(0)); }},
     };
     // A command the table leaves out would go untried.
-    for (const TMenuEintrag& e : MenueLeiste) {
+    for (const TMenuEintrag& e : MenuLeiste) {
         std::vector<TBefehl> befehle;
         if (e.Befehl) befehle.push_back(*e.Befehl);
         for (const TMenuPunkt& p : e.Unter)
@@ -222,7 +222,7 @@ TEST_P(MenueTastenE2eTest, everyMenuCommandRunsByTheKeyboardAlone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(E2e, MenueTastenE2eTest, ::testing::Values(Weg::Pfeile, Weg::Buchstaben),
+INSTANTIATE_TEST_SUITE_P(E2e, MenuTastenE2eTest, ::testing::Values(Weg::Pfeile, Weg::Buchstaben),
                          [](const auto& info) {
                              return info.param == Weg::Pfeile ? "f10AndArrows" : "altAndLetters";
                          });

@@ -395,15 +395,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every command of the menu is reached by letters alone.
-TEST(Menuebaum, EveryCaptionHasAnAccessKey) {
-    const auto leiste = Zugriffstasten(MenueLeiste);
-    ASSERT_EQ(leiste.size(), MenueLeiste.size());
-    for (std::size_t i = 0; i < MenueLeiste.size(); ++i) {
-        EXPECT_TRUE(leiste[i]) << MenueLeiste[i].Text;
-        const auto unter = Zugriffstasten(MenueLeiste[i].Unter);
-        ASSERT_EQ(unter.size(), MenueLeiste[i].Unter.size());
+TEST(Menubaum, EveryCaptionHasAnAccessKey) {
+    const auto leiste = Zugriffstasten(MenuLeiste);
+    ASSERT_EQ(leiste.size(), MenuLeiste.size());
+    for (std::size_t i = 0; i < MenuLeiste.size(); ++i) {
+        EXPECT_TRUE(leiste[i]) << MenuLeiste[i].Text;
+        const auto unter = Zugriffstasten(MenuLeiste[i].Unter);
+        ASSERT_EQ(unter.size(), MenuLeiste[i].Unter.size());
         for (std::size_t j = 0; j < unter.size(); ++j)
-            EXPECT_TRUE(unter[j]) << MenueLeiste[i].Unter[j].Text;
+            EXPECT_TRUE(unter[j]) << MenuLeiste[i].Unter[j].Text;
     }
 }
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The session: what it keeps between the rules and a screen (the scroll
 // bar's position, the press on the memo, the keys by name, the scale, the
-// announcements) and the view it gives.
+// focus, the message, the announcements), the answer that tells a front
+// end all it does, and the view it gives. What every front end does alike
+// is decided here: where the focus goes, one message at a time, when the
+// program is set up.
 
 #include "sitzung/TSitzung.h"
 #include "sitzung/Ereignisse.h"
@@ -52,11 +55,13 @@ TEST(Ereignisse, EveryKindGoesThroughItsNumbersAndBack) {
         TGroesse{640, 480, 660, 520, 1.5},
         TSteuerelemente{{1, 2, 3, 4}, {5, 6, 7, 8}},
         TAktivierung{},
+        TFokus{fzMemoInfo, true},
+        TMeldungZu{},
     };
     std::vector<std::size_t> arten;
     for (const TEreignis& e : faelle) {
         const auto zahlen = Zahlen(e);
-        EXPECT_EQ(zahlen.size(), EreignisArten[e.index()].Felder.size()) << Text(e);
+        EXPECT_EQ(zahlen.size(), EreignisArten[e.index()].Zahlen.size()) << Text(e);
         EXPECT_EQ(EreignisAus(static_cast<std::int32_t>(e.index()), zahlen), e) << Text(e);
         EXPECT_EQ(EreignisNummer(EreignisArten[e.index()].Name), static_cast<int>(e.index()));
         arten.push_back(e.index());
@@ -76,6 +81,8 @@ TEST(Ereignisse, UnknownKindsKeysCommandsAndActionsMakeNone) {
     EXPECT_FALSE(EreignisAus(nummer("taste"), std::vector<std::int32_t>{-1, 0}));
     EXPECT_FALSE(EreignisAus(nummer("befehl"), std::vector<std::int32_t>{99}));
     EXPECT_FALSE(EreignisAus(nummer("scroll"), std::vector<std::int32_t>{8, 0}));
+    EXPECT_FALSE(EreignisAus(nummer("fokus"), std::vector<std::int32_t>{4, 0}));
+    EXPECT_FALSE(EreignisAus(nummer("fokus"), std::vector<std::int32_t>{-1, 0}));
     EXPECT_FALSE(EreignisNummer("finger_runter"));
     // Missing numbers count 0.
     EXPECT_EQ(EreignisAus(nummer("bewegung"), {}), (TEreignis{TMausBewegung{0, 0}}));
@@ -92,7 +99,7 @@ TEST_F(SitzungTest, KeysGoByNameAndShift) {
     EXPECT_EQ(Tabelle(), "Q400,300 Z411,300");
     const TAnsicht v = s.Ansicht();
     EXPECT_TRUE(v.Tastatur);
-    EXPECT_EQ(v.Tastenort, (TOrt{411, 300, true}));
+    EXPECT_EQ(v.Tastenort, (TGeraetepunkt{411, 300}));
     Klick(mbLeft, 100, 100);
     EXPECT_FALSE(s.Ansicht().Tastatur) << "the mouse took over";
 }
@@ -100,7 +107,7 @@ TEST_F(SitzungTest, KeysGoByNameAndShift) {
 TEST_F(SitzungTest, EscapeClosesTheMemoAndNothingElse) {
     s.Ereignis(TMenuBefehl{bfInfo});
     ASSERT_TRUE(s.Ansicht().MemoSichtbar);
-    const TAuftrag a = s.Ereignis(TTastenDruck{"Escape", false});
+    const TAntwort a = s.Ereignis(TTastenDruck{"Escape", false});
     EXPECT_EQ(a.MemoInfo, false);
     EXPECT_FALSE(s.Ansicht().MemoSichtbar);
     const TZustand vorher = s.Zustand();
@@ -164,11 +171,11 @@ TEST_F(SitzungTest, AFieldPixelIsABlockOfTheRatiosWholePartSquared) {
         TSitzung t;
         t.Ereignis(TGroesse{1801, 1199, 1801, 1255, f.verhaeltnis});
         t.Ereignis(TAktivierung{});
-        EXPECT_EQ(t.Pixel(), f.k);
+        EXPECT_EQ(t.Bild().Seite, f.k);
         // The last blocks are cut at the field's edges.
         EXPECT_EQ(t.Canvas().Breite(), (1801 + f.k - 1) / f.k);
         EXPECT_EQ(t.Canvas().Hoehe(), (1199 + f.k - 1) / f.k);
-        EXPECT_EQ(t.Geraetebreite(), 1801);
+        EXPECT_EQ(t.Bild().Breite, 1801);
         // Every device pixel of a block lands in its field pixel.
         std::string erwartet;
         for (std::int32_t d = 0; d < f.k; ++d) {
@@ -181,7 +188,7 @@ TEST_F(SitzungTest, AFieldPixelIsABlockOfTheRatiosWholePartSquared) {
         // The keyboard starts in the field's middle.
         const std::int32_t mx = t.Canvas().Breite() / 2, my = t.Canvas().Hoehe() / 2;
         EXPECT_EQ(t.Ansicht().Tastenort,
-                  (TOrt{mx * f.k + (f.k - 1) / 2, my * f.k + (f.k - 1) / 2, true}));
+                  (TGeraetepunkt{mx * f.k + (f.k - 1) / 2, my * f.k + (f.k - 1) / 2}));
     }
 }
 
@@ -244,7 +251,7 @@ TEST_F(SitzungTest, AFingersReachIsInLogicalPixelsAndAPenHasNone) {
 
 TEST_F(SitzungTest, TheLongPressSignShowsWhereAFingerWaits) {
     s.Ereignis(TFingerRunter{7, 250, 150});
-    EXPECT_EQ(s.Ansicht().Langdruck, (TOrt{250, 150, true}));
+    EXPECT_EQ(s.Ansicht().Langdruck, (TGeraetepunkt{250, 150}));
     s.Ereignis(TFingerLang{7});
     EXPECT_FALSE(s.Ansicht().Langdruck);
     s.Ereignis(TFingerHoch{7, 250, 150});
@@ -304,6 +311,112 @@ TEST_F(SitzungTest, FarOffPositionsAndSizesAreHeldInRange) {
     EXPECT_EQ(s.Canvas().Hoehe(), 0);
     EXPECT_EQ(s.Width(), TSitzung::MaxSeite);
     EXPECT_EQ(s.Height(), 7);
+}
+
+// The first activation sets the program up and brings the focus to the
+// field; any later one (a window manager's, after the window's own at its
+// showing) tells nothing, and leaves a fresh announcement fresh.
+TEST(Sitzung, TheFirstActivationSetsUpAndFocusesTheFieldTheOthersTellNothing) {
+    TSitzung s;
+    s.Ereignis(TGroesse{800, 600, 800, 628, 1});
+    const TAntwort erste = s.Ereignis(TAktivierung{});
+    EXPECT_TRUE(erste.Aktiviert);
+    EXPECT_EQ(erste.Fokus, fzFeld);
+    EXPECT_EQ(erste.Timer, true);
+    EXPECT_TRUE(s.Zustand().Initialisiert);
+    s.Ereignis(TMenuBefehl{bfAnhalten});
+    const TAnsicht vorher = s.Ansicht();
+    ASSERT_TRUE(vorher.AnsageFrisch);
+    const TAntwort zweite = s.Ereignis(TAktivierung{});
+    EXPECT_FALSE(zweite.Aktiviert);
+    EXPECT_FALSE(zweite.Fokus);
+    EXPECT_FALSE(zweite.Timer);
+    EXPECT_FALSE(zweite.Ansicht);
+    EXPECT_EQ(s.Ansicht(), vorher);
+}
+
+// A control takes the focus as it shows and gives it back to the field as
+// it goes, if it has it then; the keyboard's mark shows while the keyboard
+// works the field and the field has the focus, which Tab brought.
+TEST_F(SitzungTest, TheFocusGoesToAControlThatShowsAndBackWhenItGoes) {
+    EXPECT_EQ(s.Ereignis(TMenuBefehl{bfAnhalten}).Fokus, fzScrBarLambda);
+    s.Ereignis(TFokus{fzScrBarLambda, false});
+    EXPECT_EQ(s.Ereignis(TMenuBefehl{bfInfo}).Fokus, fzMemoInfo);
+    s.Ereignis(TFokus{fzMemoInfo, false});
+    EXPECT_EQ(s.Ereignis(TTastenDruck{"Escape", false}).Fokus, fzFeld) << "the memo had it";
+    s.Ereignis(TFokus{fzFeld, false});
+    EXPECT_FALSE(s.Ereignis(TMenuBefehl{bfWeiter}).Fokus) << "the bar did not have it";
+    s.Ereignis(TMenuBefehl{bfInfo});
+    s.Ereignis(TFokus{fzAnderswo, false});
+    EXPECT_FALSE(s.Ereignis(TTastenDruck{"Escape", false}).Fokus) << "the focus is elsewhere";
+
+    EXPECT_FALSE(s.Ansicht().Tastatur) << "the keyboard has not worked the field";
+    s.Ereignis(TFokus{fzFeld, true});
+    EXPECT_TRUE(s.Ansicht().Tastatur) << "Tab brought the focus";
+    s.Ereignis(TFokus{fzScrBarLambda, false});
+    EXPECT_FALSE(s.Ansicht().Tastatur) << "the field lost the focus";
+    s.Ereignis(TFokus{fzFeld, false});
+    EXPECT_TRUE(s.Ansicht().Tastatur) << "the keyboard still works it";
+}
+
+// Every full-table press shows its message, one at a time: one made while
+// another shows waits until that one closes.
+TEST_F(SitzungTest, FullTableMessagesShowOneAfterAnother) {
+    for (int i = 0; i < MaxZeiger; ++i)
+        Klick(mbLeft, 10 + (i % 20) * 30, 10 + (i / 20) * 30);
+    EXPECT_TRUE(s.Ereignis(TMausRunter{mbLeft, 700, 500}).Meldung);
+    EXPECT_FALSE(s.Ereignis(TMausRunter{mbRight, 700, 500}).Meldung) << "one shows already";
+    EXPECT_FALSE(s.Ereignis(TFingerLang{1}).Meldung) << "no finger waits: nothing";
+    EXPECT_TRUE(s.Ereignis(TMeldungZu{}).Meldung) << "the one that waited";
+    EXPECT_FALSE(s.Ereignis(TMeldungZu{}).Meldung);
+    EXPECT_FALSE(s.Ereignis(TMeldungZu{}).Meldung) << "none shows: nothing to close";
+    EXPECT_TRUE(s.Ereignis(TMausRunter{mbLeft, 700, 500}).Meldung);
+}
+
+// The long press's clock starts when a finger begins to wait and stops
+// when it no longer does: it moved, ended, or was held long.
+TEST_F(SitzungTest, TheAnswerStartsAndStopsTheLongPressClock) {
+    const TAntwort runter = s.Ereignis(TFingerRunter{7, 250, 150});
+    EXPECT_EQ(runter.LangdruckStart, 7);
+    EXPECT_FALSE(s.Ereignis(TFingerRunter{8, 300, 150}).LangdruckStart) << "one finger at a time";
+    EXPECT_TRUE(s.Ereignis(TFingerLang{7}).LangdruckEnde);
+    EXPECT_FALSE(s.Ereignis(TFingerHoch{7, 250, 150}).LangdruckEnde);
+    EXPECT_EQ(s.Ereignis(TFingerRunter{9, 400, 150}).LangdruckStart, 9);
+    EXPECT_TRUE(s.Ereignis(TFingerBewegung{9, 450, 150}).LangdruckEnde) << "a drag";
+    s.Ereignis(TFingerHoch{9, 450, 150});
+    EXPECT_EQ(s.Ereignis(TFingerRunter{3, 100, 100}).LangdruckStart, 3);
+    EXPECT_TRUE(s.Ereignis(TFingerAbbruch{3}).LangdruckEnde);
+}
+
+// A new size, ratio or field pixel is a new image, told with the answer;
+// the same size again, or the frame alone, is none.
+TEST_F(SitzungTest, ANewImageIsToldWithItsSizeRatioAndFieldPixel) {
+    const TAntwort a = s.Ereignis(TGroesse{1601, 1200, 1601, 1260, 2.5});
+    ASSERT_TRUE(a.Bild);
+    EXPECT_EQ(*a.Bild, (TBild{1601, 1200, 2.5, 2}));
+    EXPECT_EQ(s.Bild(), *a.Bild);
+    EXPECT_FALSE(s.Ereignis(TGroesse{1601, 1200, 1601, 1260, 2.5}).Bild);
+    const std::uint32_t* pixel = s.Canvas().Daten();
+    EXPECT_FALSE(s.Ereignis(TGroesse{1601, 1200, 1621, 1300, 2.5}).Bild) << "the frame alone";
+    EXPECT_EQ(s.Canvas().Daten(), pixel) << "the canvas stays where it is";
+    EXPECT_EQ(s.Width(), 811);
+    EXPECT_TRUE(s.Ereignis(TGroesse{1601, 1200, 1621, 1300, 3}).Bild);
+    EXPECT_EQ(s.Canvas().Breite(), 534);
+}
+
+// The view's number moves exactly when an event changed the view: the
+// front ends fetch and show it only then.
+TEST_F(SitzungTest, TheViewsNumberMovesWhenTheViewChanged) {
+    const std::uint32_t anfang = s.AnsichtNummer();
+    EXPECT_FALSE(s.Ereignis(TTick{}).Ansicht);
+    EXPECT_FALSE(s.Ereignis(TMausBewegung{300, 200}).Ansicht);
+    EXPECT_EQ(s.AnsichtNummer(), anfang);
+    EXPECT_TRUE(s.Ereignis(TMausRunter{mbLeft, 300, 200}).Ansicht);
+    EXPECT_EQ(s.AnsichtNummer(), anfang + 1);
+    EXPECT_TRUE(s.Ereignis(TMausHoch{mbLeft, 300, 200}).Ansicht) << "the announcement went stale";
+    EXPECT_TRUE(s.Ereignis(TMausBewegung{301, 201}).Ansicht) << "the crosshair";
+    EXPECT_FALSE(s.Ereignis(TTick{}).Ansicht);
+    EXPECT_EQ(s.AnsichtNummer(), anfang + 3);
 }
 
 TEST_F(SitzungTest, AfterTheEndNothingIsTaken) {

@@ -2,11 +2,11 @@
 // Replays what the page did, natively: the reference the page's random user
 // is held against. Reads one line a call from standard input, as the page
 // writes its calls down (bruecke.js): an event by its name with its numbers
-// ("runter 0 300 200", sitzung/Ereignisse.h), "neu" for a new field (the one
-// the events then go to) or "darstellen"; and "pruefpunkt", for which it
-// prints one line: the hash of the field's pixels as the page shows them
-// (FNV-1a as tests/support/TSzene.h hashes a canvas), a tab, and the
-// field's description for a screen reader. An unknown line, or an event
+// ("runter 0 300 200", sitzung/Ereignisse.h), "neu" for a new session (the
+// one the events then go to) or "bild" with the ticks of a frame; and
+// "pruefpunkt", for which it prints one line: the hash of the field's pixels
+// as the page shows them (FNV-1a as tests/support/TSzene.h hashes a
+// canvas), a tab, and the field's description for a screen reader. An unknown line, or an event
 // with other than its number of numbers, is an error (status 2).
 
 #include "sitzung/TSitzung.h"
@@ -21,11 +21,11 @@
 
 namespace {
 
-std::string Hash(std::int32_t feld, std::int32_t breite, std::int32_t hoehe) {
-    ifeld_darstellen(feld);
-    const std::uint8_t* rgba = ifeld_rgba(feld);
+std::string Hash(std::int32_t sitzung) {
+    const TSatz& bild = *ifeld_bild(sitzung, 0);
+    const std::uint8_t* rgba = bild.Pixel;
     ifeld::test::TPruefsumme summe;
-    for (std::int64_t i = 0; rgba && i < std::int64_t{breite} * hoehe; ++i) {
+    for (std::int64_t i = 0; rgba && i < std::int64_t{bild.Breite} * bild.Hoehe; ++i) {
         const std::uint8_t* p = rgba + 4 * i;
         summe << (0xFF000000u | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2]);
     }
@@ -50,8 +50,7 @@ std::string Beschreibung(std::int32_t feld) {
 
 int main() {
     using namespace ifeld;
-    std::int32_t feld = 0, breite = 0, hoehe = 0;
-    const auto groesse = *EreignisNummer("groesse");
+    std::int32_t feld = 0;
     std::string zeile;
     for (int nummer = 1; std::getline(std::cin, zeile); ++nummer) {
         std::istringstream woerter(zeile);
@@ -63,22 +62,16 @@ int main() {
         const bool leer = a.empty() && woerter.eof();
         const auto art = EreignisNummer(was);
         if (art && woerter.eof() &&
-            a.size() == EreignisArten[static_cast<std::size_t>(*art)].Felder.size()) {
-            a.resize(MaxFelder);
+            a.size() == EreignisArten[static_cast<std::size_t>(*art)].Zahlen.size()) {
+            a.resize(MaxZahlen);
             ifeld_ereignis(feld, *art, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
-            if (*art == groesse) {
-                // As the session holds them.
-                breite = std::clamp(a[0], 0, TSitzung::MaxSeite);
-                hoehe = std::clamp(a[1], 0, TSitzung::MaxSeite);
-            }
         } else if (was == "neu" && leer) {
             ifeld_weg(feld);
             feld = ifeld_neu();
-            breite = hoehe = 0;
-        } else if (was == "darstellen" && leer) {
-            ifeld_darstellen(feld);
+        } else if (was == "bild" && a.size() == 1 && woerter.eof()) {
+            ifeld_bild(feld, a[0]);
         } else if (was == "pruefpunkt" && leer) {
-            std::cout << Hash(feld, breite, hoehe) << '\t' << Beschreibung(feld) << '\n';
+            std::cout << Hash(feld) << '\t' << Beschreibung(feld) << '\n';
         } else {
             std::cerr << "line " << nummer << ": not a call: " << zeile << '\n';
             return 2;

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's calls with what a script may hand in: unknown and freed
 // handles, unknown event kinds, positions and sizes far off, unknown
-// commands, keys and actions, calls before the field has a size and after
-// its program ended. Each
-// answers soundly and changes nothing it should not; the sanitizer build
-// runs these too.
+// commands, keys and actions, calls before the session has a size and
+// after its program ended. Each answers soundly and changes nothing it
+// should not; the sanitizer build runs these too.
 
 #include "web/Schnittstelle.h"
-#include "regeln/Bedienung.h"
-#include "regeln/Eingabe.h"
 #include "web/Antwort.h"
-#include "web/TFelder.h"
-#include "web/TWebFeld.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +27,13 @@ std::int32_t Nummer(TBefehl b) {
     return static_cast<std::int32_t>(b);
 }
 
-// The page's one call for an event by its name, with its numbers.
+// The page's one call for an event by its name, with its numbers: the
+// answer's bits.
 std::int32_t E(std::int32_t h, std::string_view name, std::initializer_list<std::int32_t> z = {}) {
-    std::array<std::int32_t, MaxFelder> a{};
+    std::array<std::int32_t, MaxZahlen> a{};
     std::copy(z.begin(), z.end(), a.begin());
-    return ifeld_ereignis(h, *EreignisNummer(name), a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+    return ifeld_ereignis(h, *EreignisNummer(name), a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7])
+        ->Antwort;
 }
 
 // The view as the page reads it (its texts among it).
@@ -50,7 +47,7 @@ std::int32_t Taste(std::string_view name) {
     return static_cast<std::int32_t>(std::find(namen.begin(), namen.end(), name) - namen.begin());
 }
 
-// A field of 400 x 300 under a menu bar, activated.
+// A session of 400 x 300 under a menu bar, activated.
 class Feld : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,9 +62,9 @@ protected:
     // What the page would show and say of the field: its text for a screen
     // reader and a sum of its pixels.
     std::string Bild() {
-        ifeld_darstellen(f);
-        const std::uint8_t* rgba = ifeld_rgba(f);
-        const std::string_view pixel(reinterpret_cast<const char*>(rgba), rgba ? 400 * 300 * 4 : 0);
+        const TSatz& s = *ifeld_bild(f, 0);
+        const std::string_view pixel(reinterpret_cast<const char*>(s.Pixel),
+                                     s.Pixel ? 400 * 300 * 4 : 0);
         std::string bild = ifeld_ansicht(f);
         bild += ' ';
         bild += std::to_string(std::hash<std::string_view>{}(pixel));
@@ -101,17 +98,20 @@ TEST(Schnittstelle, UnknownAndFreedHandlesAnswerNothingAndReachNoField) {
         EXPECT_EQ(E(h, "befehl", {Nummer(bfInfo)}), 0);
         EXPECT_EQ(E(h, "scroll", {static_cast<std::int32_t>(saSchieber), 500}), 0);
         EXPECT_EQ(E(h, "taste", {Taste("Enter"), 0}), 0);
-        EXPECT_EQ(ifeld_darstellen(h), 0);
-        EXPECT_EQ(ifeld_rechtecke(h), nullptr);
-        EXPECT_EQ(ifeld_rgba(h), nullptr);
-        EXPECT_STREQ(ifeld_seitendaten(h), "");
+        const TSatz& bild = *ifeld_bild(h, 5);
+        EXPECT_EQ(bild.Antwort, 0);
+        EXPECT_EQ(bild.Anzahl, 0);
+        EXPECT_EQ(bild.Rechtecke, nullptr);
+        EXPECT_EQ(bild.Pixel, nullptr);
         EXPECT_STREQ(ifeld_ansicht(h), "");
         ifeld_weg(h);
     }
-    // The living field took none of it: still 200 x 100, one rectangle of
-    // all of it to put, and no entry.
-    ASSERT_EQ(ifeld_darstellen(f), 1);
-    EXPECT_EQ(ifeld_rechtecke(f)[0], (TRect{0, 0, 200, 100}));
+    // The living session took none of it: still 200 x 100, one rectangle
+    // of all of it to put, and no entry.
+    const TSatz& bild = *ifeld_bild(f, 0);
+    ASSERT_EQ(bild.Anzahl, 1);
+    EXPECT_NE(bild.Antwort & AntwortBit("bild"), 0);
+    EXPECT_EQ(bild.Rechtecke[0], (TRect{0, 0, 200, 100}));
     EXPECT_NE(Ansicht(f).find("0 Quellen"), std::string::npos);
     // A new handle is never an old one.
     const std::int32_t neu = ifeld_neu();
@@ -133,7 +133,8 @@ TEST_F(Feld, UnknownCommandsKeysAndActionsChangeNothing) {
         EXPECT_EQ(E(f, "taste", {n, 0}), 0);
         EXPECT_EQ(E(f, "taste", {n, 1}), 0);
         EXPECT_EQ(E(f, "scroll", {n, 500}), 0);
-        EXPECT_EQ(ifeld_ereignis(f, n, 0, 10, 10, 0, 0, 0, 0, 0), 0);
+        EXPECT_EQ(ifeld_ereignis(f, n, 0, 10, 10, 0, 0, 0, 0, 0)->Antwort, 0);
+        EXPECT_EQ(E(f, "fokus", {n, 1}), 0);
     }
     EXPECT_EQ(Bild(), vorher);
 }
@@ -182,8 +183,8 @@ TEST(Schnittstelle, SizesAreHeldBetweenNoneAndTheLargestSide) {
         E(f, "aktivierung");
         E(f, "befehl", {Nummer(bfGitEin)});
         E(f, "befehl", {Nummer(bfInfo)});
-        E(f, "tick");
-        const std::int32_t n = ifeld_darstellen(f);
+        const TSatz& bild = *ifeld_bild(f, 1);
+        const std::int32_t n = bild.Anzahl;
         if (a.ganz.Right == 0 || a.ganz.Bottom == 0) {
             EXPECT_EQ(n, 0);
             continue;
@@ -191,13 +192,15 @@ TEST(Schnittstelle, SizesAreHeldBetweenNoneAndTheLargestSide) {
         ASSERT_GE(n, 1);
         TRect gesamt{Max, Max, Min, Min};
         for (std::int32_t i = 0; i < n; ++i) {
-            const TRect& r = ifeld_rechtecke(f)[i];
+            const TRect& r = bild.Rechtecke[i];
             gesamt = {std::min(gesamt.Left, r.Left), std::min(gesamt.Top, r.Top),
                       std::max(gesamt.Right, r.Right), std::max(gesamt.Bottom, r.Bottom)};
         }
         EXPECT_EQ(gesamt, a.ganz);
+        EXPECT_EQ(bild.Breite, a.ganz.Right);
+        EXPECT_EQ(bild.Hoehe, a.ganz.Bottom);
         // The pixels are there to read, each opaque.
-        const std::uint8_t* rgba = ifeld_rgba(f);
+        const std::uint8_t* rgba = bild.Pixel;
         ASSERT_NE(rgba, nullptr);
         const std::size_t letztes =
             4 *
@@ -207,7 +210,7 @@ TEST(Schnittstelle, SizesAreHeldBetweenNoneAndTheLargestSide) {
     ifeld_weg(f);
 }
 
-TEST(Schnittstelle, RulesBeforeTheFieldHasASizeDrawNothingAndEndSoundly) {
+TEST(Schnittstelle, EventsBeforeTheSessionHasASizeDrawNothingAndEndSoundly) {
     const std::int32_t f = ifeld_neu();
     E(f, "bewegung", {5, 5});
     E(f, "runter", {0, 5, 5});
@@ -218,9 +221,32 @@ TEST(Schnittstelle, RulesBeforeTheFieldHasASizeDrawNothingAndEndSoundly) {
     E(f, "taste", {Taste("Enter"), 0});
     E(f, "aktivierung");
     E(f, "runter", {2, 5, 5});
-    E(f, "tick");
-    EXPECT_EQ(ifeld_darstellen(f), 0);
+    EXPECT_EQ(ifeld_bild(f, 1)->Anzahl, 0);
     ifeld_weg(f);
+}
+
+// A frame runs the ticks due, no more than MaxTicks, and every one of them:
+// the picture is the one that many single ticks draw.
+TEST(Schnittstelle, AFrameRunsItsTicksAsSingleTicksWould) {
+    const auto lauf = [](std::int32_t ticks, std::int32_t jeBild) {
+        const std::int32_t f = ifeld_neu();
+        E(f, "groesse", {200, 100, 200, 128, 1000});
+        E(f, "aktivierung");
+        E(f, "runter", {0, 50, 50});
+        E(f, "hoch", {0, 50, 50});
+        E(f, "runter", {2, 150, 50});
+        E(f, "hoch", {2, 150, 50});
+        for (std::int32_t i = 0; i < ticks; i += jeBild)
+            ifeld_bild(f, jeBild);
+        const TSatz& s = *ifeld_bild(f, 0);
+        const std::string pixel(reinterpret_cast<const char*>(s.Pixel), 200 * 100 * 4);
+        ifeld_weg(f);
+        return pixel;
+    };
+    EXPECT_EQ(lauf(60, 1), lauf(60, 20));
+    EXPECT_NE(lauf(60, 1), lauf(61, 1));
+    EXPECT_EQ(lauf(TSeitenSitzungen::MaxTicks, TSeitenSitzungen::MaxTicks),
+              lauf(TSeitenSitzungen::MaxTicks, Max));
 }
 
 TEST_F(Feld, AnEndedProgramTakesNoMoreRulesButShowsItsLastPicture) {
@@ -229,6 +255,7 @@ TEST_F(Feld, AnEndedProgramTakesNoMoreRulesButShowsItsLastPicture) {
     const std::string vorher = Bild();
     EXPECT_EQ(E(f, "aktivierung"), 0);
     EXPECT_EQ(E(f, "tick"), 0);
+    EXPECT_EQ(ifeld_bild(f, 10)->Antwort, 0);
     Klick(0, 200, 200);
     EXPECT_EQ(E(f, "befehl", {Nummer(bfNeu)}), 0);
     EXPECT_EQ(E(f, "taste", {Taste("Enter"), 0}), 0);
@@ -236,40 +263,6 @@ TEST_F(Feld, AnEndedProgramTakesNoMoreRulesButShowsItsLastPicture) {
     E(f, "groesse", {50, 50, 50, 50, 1000});
     EXPECT_EQ(Bild(), vorher);
     EXPECT_NE(Ansicht(f).find("1 Quelle"), std::string::npos);
-}
-
-} // namespace
-
-namespace {
-
-// No call reaches the page's script while a rule runs, so a rule cannot be
-// called from inside another through the page; the fields refuse it all the
-// same, and keep a field freed meanwhile until its rule is done.
-TEST(TFelder, ARuleCalledFromInsideAnotherOfTheSameFieldDoesNotRunAndTheFieldStays) {
-    TFelder felder;
-    const std::int32_t a = felder.Neu(), b = felder.Neu();
-    TAuftrag zeigen;
-    zeigen.Praesentieren = true;
-    int innen = 0;
-    const std::int32_t antwort = felder.Regel(a, [&](TWebFeld& aussen) {
-        EXPECT_EQ(felder.Regel(a,
-                               [&](TWebFeld&) {
-                                   ++innen;
-                                   return zeigen;
-                               }),
-                  0);
-        // Another field's rule runs.
-        EXPECT_EQ(felder.Regel(b, [&](TWebFeld&) { return zeigen; }), AntwortBit("praesentieren"));
-        felder.Weg(a);
-        EXPECT_EQ(felder.Feld(a), &aussen);
-        return zeigen;
-    });
-    EXPECT_EQ(antwort, AntwortBit("praesentieren"));
-    EXPECT_EQ(innen, 0);
-    // Free once the rule is done.
-    EXPECT_EQ(felder.Regel(a, [&](TWebFeld&) { return zeigen; }), AntwortBit("praesentieren"));
-    felder.Weg(a);
-    EXPECT_EQ(felder.Feld(a), nullptr);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ try {
         window.__ticks = 0;
         window.ifeldMitschrift = {
           push: (a) => {
-            if (a[0] === 'tick') ++window.__ticks;
+            if (a[0] === 'bild') window.__ticks += a[1];
           },
         };
       },
@@ -90,14 +90,14 @@ try {
         ['andere Wellenlänge', 'Anhalten zum Ändern '],
         ['andere Wellenlänge', 'Weiter'],
       ]);
-      await h.menueTasten(s, ...pfad);
+      await h.menuTasten(s, ...pfad);
       if (pfad[0] === 'Info') {
         await h.warten(() => s.page.evaluate(() => !document.getElementById('memo').hidden));
         await s.page.keyboard.press('Escape');
       }
       // A paused clock runs on again.
       if (pfad.length === 2 && pfad[1] !== 'Weiter' && pfad[0] !== 'Gitter')
-        await h.menueTasten(s, 'andere Wellenlänge', 'Weiter');
+        await h.menuTasten(s, 'andere Wellenlänge', 'Weiter');
     } else {
       await s.page.setViewport({ width: r.ganz(1100, 1280), height: 800, deviceScaleFactor: 0 });
       await new Promise((weiter) => setTimeout(weiter, 200));

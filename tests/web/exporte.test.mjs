@@ -22,7 +22,7 @@ test("every call takes bad values without a fault; the page's field goes on", as
   await h.klick(s, 200, 150);
   const vorher = await h.feldPixel(s);
   const ergebnis = await s.page.evaluate(() => {
-    const daten = JSON.parse(UTF8ToString(Module._ifeld_seitendaten(1)));
+    const daten = JSON.parse(UTF8ToString(Module._ifeld_seitendaten()));
     // The module's calls are the table's, no more and no fewer.
     const exporte = Object.keys(Module)
       .filter((k) => k.startsWith('_ifeld_'))
@@ -83,9 +83,12 @@ test("every call takes bad values without a fault; the page's field goes on", as
     daten.ereignisse.forEach((e, art) => {
       for (const w of schlecht) rufen('ifeld_ereignis', [eigen, art, ...Array(8).fill(w)]);
     });
-    // The test's field still draws and tells.
+    // The test's session still draws and tells: a frame's record names its
+    // pixels.
     ereignis(eigen, 'groesse', 300, 200, 300, 228, 1000);
-    const gezeichnet = Module._ifeld_darstellen(eigen) >= 0 && Module._ifeld_rgba(eigen) !== 0;
+    const satz = new Int32Array(HEAPU8.buffer, Module._ifeld_bild(eigen, 0), daten.satz.length);
+    const gezeichnet =
+      satz[daten.satz.indexOf('breite')] === 300 && satz[daten.satz.indexOf('pixel')] !== 0;
     const text = (f) => JSON.parse(UTF8ToString(Module._ifeld_ansicht(f))).beschreibung;
     const eigenText = text(eigen);
     for (const w of schlecht) rufen('ifeld_weg', [w]);
@@ -131,11 +134,16 @@ test("every call takes bad values without a fault; the page's field goes on", as
 test("a call before the page's field exists and after the program ended answers nothing", async () => {
   const s = await h.seiteOeffnen(browser);
   await h.klick(s, 200, 150);
-  await h.menue(s, 'Beenden', 'Aufhören');
+  await h.menu(s, 'Beenden', 'Aufhören');
   await h.warten(() => s.page.evaluate(() => !document.getElementById('beendet').hidden));
   const antworten = await s.page.evaluate(() => {
-    const daten = JSON.parse(UTF8ToString(Module._ifeld_seitendaten(1)));
+    const daten = JSON.parse(UTF8ToString(Module._ifeld_seitendaten()));
     const art = (name) => daten.ereignisse.findIndex((e) => e.name === name);
+    // A record's words but the view's number, which an ended program keeps.
+    const satz = (zeiger) =>
+      [...new Int32Array(HEAPU8.buffer, zeiger, daten.satz.length)].filter(
+        (_, i) => daten.satz[i] !== 'ansichtNummer',
+      );
     return [
       Module._ifeld_ereignis(1, art('tick')),
       Module._ifeld_ereignis(1, art('runter'), 0, 10, 10),
@@ -145,11 +153,10 @@ test("a call before the page's field exists and after the program ended answers 
       Module._ifeld_ereignis(1, art('scroll'), daten.scrollAktionen.schieber, 500),
       // A handle not made yet.
       Module._ifeld_ereignis(1000, art('tick')),
-      Module._ifeld_darstellen(1000),
-      Module._ifeld_rgba(1000),
-    ];
+      Module._ifeld_bild(1000, 1),
+    ].map((zeiger) => satz(zeiger).every((w) => w === 0));
   });
-  assert.deepEqual(antworten, [0, 0, 0, 0, 0, 0, 0, 0, 0]);
+  assert.deepEqual(antworten, Array(8).fill(true));
   assert.match(
     await s.page.evaluate(() => JSON.parse(UTF8ToString(Module._ifeld_ansicht(1))).beschreibung),
     /^1 Quelle, /,

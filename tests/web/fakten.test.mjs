@@ -32,10 +32,10 @@ const roh = (s) => s.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 //   element's class or id in markup, which are the page's own names.
 // The key table's names are the browser's own names of keys (KeyboardEvent.key),
 // which the page's menu bar and scroll bar use for themselves too; the
-// names of the calls, the events with their numbers and an answer's bits are
-// the words the page and the program speak to each other, which the page
-// uses by name: none of these are searched.
-const Namen = new Set(['tasten', 'aufrufe', 'ereignisse', 'antwort']);
+// names of the calls, the words of their record, the events with their
+// numbers and an answer's bits are the words the page and the program speak
+// to each other, which the page uses by name: none of these are searched.
+const Namen = new Set(['tasten', 'aufrufe', 'satz', 'ereignisse', 'antwort']);
 function fakten(b) {
   const texte = new Set(),
     zahlen = new Set(),
@@ -125,9 +125,9 @@ test("no page source restates a fact of the page's data", () => {
 });
 
 test("the page's data have the menu bar's five entries, each a command or a submenu, and the 21 help lines", () => {
-  const menue = daten.menue;
-  assert.equal(menue.length, 5);
-  for (const e of menue)
+  const menu = daten.menu;
+  assert.equal(menu.length, 5);
+  for (const e of menu)
     assert.ok(
       typeof e.text === 'string' && (Number.isInteger(e.befehl) || e.unter?.length > 0),
       JSON.stringify(e),

@@ -132,7 +132,11 @@ const marke = (s) =>
 test('the field by the keyboard: Tab reaches it after the menu bar; keys place, carry and delete', async () => {
   const s = await h.seiteOeffnen(browser);
   const k = s.page.keyboard;
+  assert.equal(await h.fokus(s), 'feld', 'the field has the focus at start');
+  assert.equal((await marke(s)).an, false, 'no mark before the keyboard works the field');
+  await k.down('Shift');
   await k.press('Tab');
+  await k.up('Shift');
   assert.equal(await h.fokus(s), 'Neu starten');
   await k.press('Tab');
   assert.equal(await h.fokus(s), 'feld');
@@ -221,7 +225,7 @@ test('every command by the keyboard, the states of pause and grid on the menu, t
     Aus: 'false',
   });
 
-  await h.menueTasten(s, 'Gitter', 'Aus');
+  await h.menuTasten(s, 'Gitter', 'Aus');
   assert.deepEqual(await angekreuzt(), {
     [Anhalten]: 'false',
     Weiter: 'true',
@@ -230,7 +234,7 @@ test('every command by the keyboard, the states of pause and grid on the menu, t
   });
   assert.ok(await h.warten(async () => (await pixel(25, 60)) === h.Weiss), 'Aus');
   assert.equal(await h.fokus(s), 'feld', 'a command gives the focus back to the field');
-  await h.menueTasten(s, 'Gitter', 'EIn');
+  await h.menuTasten(s, 'Gitter', 'EIn');
   assert.ok(await h.warten(async () => (await pixel(25, 60)) === h.Silber), 'EIn');
   assert.deepEqual(await angekreuzt(), {
     [Anhalten]: 'false',
@@ -242,7 +246,7 @@ test('every command by the keyboard, the states of pause and grid on the menu, t
   await k.press('Enter');
   const m = await marke(s);
   assert.ok(await da(s, m.x, m.y));
-  await h.menueTasten(s, P, Anhalten);
+  await h.menuTasten(s, P, Anhalten);
   assert.ok(await sichtbar(s, 'scrbar'));
   assert.deepEqual(await angekreuzt(), {
     [Anhalten]: 'true',
@@ -250,7 +254,10 @@ test('every command by the keyboard, the states of pause and grid on the menu, t
     EIn: 'true',
     Aus: 'false',
   });
-  // From the field, Tab goes on to the scroll bar.
+  // The scroll bar takes the focus as it shows; Tab from the field goes on
+  // to it too.
+  assert.equal(await h.fokus(s), 'scrbar');
+  await s.page.focus('#feld');
   await k.press('Tab');
   assert.equal(await h.fokus(s), 'scrbar');
   const wert = () =>
@@ -267,7 +274,7 @@ test('every command by the keyboard, the states of pause and grid on the menu, t
   await k.press('ArrowRight');
   assert.deepEqual(await wert(), ['201', 'lambda 201', '100', '1000']);
   await k.press('ArrowLeft');
-  await h.menueTasten(s, P, 'Weiter');
+  await h.menuTasten(s, P, 'Weiter');
   assert.equal(await sichtbar(s, 'scrbar'), false);
   assert.deepEqual(await angekreuzt(), {
     [Anhalten]: 'false',
@@ -282,32 +289,30 @@ test('every command by the keyboard, the states of pause and grid on the menu, t
     'the grid at Lambda 200',
   );
 
-  await h.menueTasten(s, 'Neu starten');
+  await h.menuTasten(s, 'Neu starten');
   assert.ok(await weg(s, m.x, m.y, 30), 'Neu starten cleared the field');
 
-  // The memo: Escape on the field closes it, and so does Escape on the memo,
-  // each time with the focus back on the field; Tab leaves it.
+  // The memo takes the focus as it shows. Escape on the field closes it,
+  // and so does Escape on the memo, each time with the focus back on the
+  // field; Tab leaves it.
   for (const woher of ['feld', 'memo']) {
-    await h.menueTasten(s, 'Info');
+    await h.menuTasten(s, 'Info');
     assert.ok(await sichtbar(s, 'memo'));
-    if (woher === 'memo') {
-      await k.press('Tab');
-      assert.equal(await h.fokus(s), 'memo');
-    }
+    assert.equal(await h.fokus(s), 'memo');
+    if (woher === 'feld') await s.page.focus('#feld');
     await k.press('Escape');
     assert.equal(await sichtbar(s, 'memo'), false, `Escape on the ${woher}`);
     assert.equal(await h.fokus(s), 'feld');
   }
 
-  await h.menueTasten(s, 'Beenden', 'Aufhören');
+  await h.menuTasten(s, 'Beenden', 'Aufhören');
   assert.ok(await sichtbar(s, 'beendet'));
   await k.press('Enter');
   assert.equal(await sichtbar(s, 'beendet'), false);
 
   // Last: out of the page's last element Firefox's focus goes to its own
   // frame, which keeps the keys from then on.
-  await h.menueTasten(s, 'Info');
-  await k.press('Tab');
+  await h.menuTasten(s, 'Info');
   assert.equal(await h.fokus(s), 'memo');
   await k.press('Tab');
   assert.notEqual(await h.fokus(s), 'memo', 'Tab leaves the memo');

@@ -369,7 +369,7 @@ export function szeneLesen() {
 
 // Chooses a menu command with the mouse: a click on the menu bar's entry,
 // then on the entry of its menu.
-export async function menue(s, ...pfad) {
+export async function menu(s, ...pfad) {
   for (const text of pfad) {
     const knopf = await s.page.evaluateHandle(
       (t) =>
@@ -445,7 +445,7 @@ export async function fokus({ page }) {
 
 // Chooses a menu command with the keyboard: F10, Right along the bar to the
 // entry, then Down in its menu to the command, and Return.
-export async function menueTasten(s, ...pfad) {
+export async function menuTasten(s, ...pfad) {
   const k = s.page.keyboard;
   const vorher = await fokus(s);
   await k.press('F10');

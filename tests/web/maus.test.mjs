@@ -106,7 +106,7 @@ test('a pointer that stands still moves nothing on the field: not as it comes in
   assert.equal(await bewegungen(), 2, 'one call for each move into and over the field');
   // The entry lies over the field: the pointer stays where it was as the
   // menu closes.
-  await h.menue(s, 'Gitter', 'Aus');
+  await h.menu(s, 'Gitter', 'Aus');
   assert.ok(await h.warten(async () => (await h.feldPixel(s)).bei(25, 60) === h.Weiss));
   await new Promise((r) => setTimeout(r, 100));
   assert.equal(await bewegungen(), 2, 'no call as the menu closed');

@@ -9,7 +9,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import * as h from './hilfen.mjs';
 
-const Menue = {
+const Menu = {
   Neu: ['Neu starten'],
   Anhalten: ['andere Wellenlänge', 'Anhalten zum Ändern '],
   Weiter: ['andere Wellenlänge', 'Weiter'],
@@ -93,7 +93,7 @@ for (const dpr of [1, 1.25, 1.5, 2, 3]) {
         await h.ziehen(s, ...geraet(z[0], z[1]), ...geraet(z[2], z[3]));
         ++ziehBewegungen;
       } else if (was === 'ticks') for (let i = 0; i < z[0]; ++i) await h.schritt(s, 10);
-      else if (was === 'befehl') await h.menue(s, ...Menue[w[0]]);
+      else if (was === 'befehl') await h.menu(s, ...Menu[w[0]]);
     }
     await h.schritt(s, 0);
     const canvas = await h.feldPixel(s);

@@ -41,8 +41,8 @@ for (const [breite, hoehe] of [
     assert.ok(drin(leiste), `the menu bar's entries: ${JSON.stringify(leiste)}`);
     // Each submenu, opened, shows all its items.
     for (const oben of ['andere Wellenlänge', 'Gitter', 'Beenden']) {
-      await h.menue(s, oben);
-      const liste = await rechtecke(s, '#menu [aria-expanded=true] + .untermenue .eintrag');
+      await h.menu(s, oben);
+      const liste = await rechtecke(s, '#menu [aria-expanded=true] + .untermenu .eintrag');
       assert.ok(drin(liste), `the items of "${oben}": ${JSON.stringify(liste)}`);
       await s.page.keyboard.press('Escape');
     }
@@ -58,11 +58,11 @@ for (const [breite, hoehe] of [
       'a click placed a source where it was',
     );
 
-    await h.menue(s, 'andere Wellenlänge', 'Anhalten zum Ändern ');
+    await h.menu(s, 'andere Wellenlänge', 'Anhalten zum Ändern ');
     const balken = await rechtecke(s, '#scrbar');
     assert.ok(drin(balken), `the scroll bar: ${JSON.stringify(balken)}`);
-    await h.menue(s, 'andere Wellenlänge', 'Weiter');
-    await h.menue(s, 'Info');
+    await h.menu(s, 'andere Wellenlänge', 'Weiter');
+    await h.menu(s, 'Info');
     const memo = await rechtecke(s, '#memo');
     assert.ok(drin(memo), `the memo: ${JSON.stringify(memo)}`);
     // Its whole text shows, or it scrolls to the rest.
@@ -82,8 +82,8 @@ for (const [breite, hoehe] of [
 test('on a larger screen the controls stand where they are designed', async () => {
   const s = await h.seiteOeffnen(browser, { breite: 900, hoehe: 620 });
   const [bar] = (await rechtecke(s, '#menu')).r;
-  await h.menue(s, 'andere Wellenlänge', 'Anhalten zum Ändern ');
-  await h.menue(s, 'Info');
+  await h.menu(s, 'andere Wellenlänge', 'Anhalten zum Ändern ');
+  await h.menu(s, 'Info');
   const [balken] = (await rechtecke(s, '#scrbar')).r;
   const [memo] = (await rechtecke(s, '#memo')).r;
   const daten = await s.page.evaluate(() => JSON.parse(UTF8ToString(Module._ifeld_seitendaten(1))));

@@ -306,11 +306,11 @@ export class Nutzer {
       case 'befehl': {
         const [, name, weg] = e;
         if (this.gesperrt() || this.gedrueckt.size) return false;
-        const pfad = menuePfad(this.b, this.b.befehle[name]);
+        const pfad = menuPfad(this.b, this.b.befehle[name]);
         if (weg === 'maus') {
-          await h.menue(this.s, ...pfad);
+          await h.menu(this.s, ...pfad);
           this.zeiger = null;
-        } else await h.menueTasten(this.s, ...pfad);
+        } else await h.menuTasten(this.s, ...pfad);
         await this.nachsehen([['befehl', this.b.befehle[name]]]);
         return true;
       }
@@ -471,8 +471,8 @@ export class Nutzer {
 }
 
 // The captions from the menu bar to a command.
-export function menuePfad(b, nummer) {
-  for (const e of b.menue) {
+export function menuPfad(b, nummer) {
+  for (const e of b.menu) {
     if (e.befehl === nummer) return [e.text];
     const u = e.unter?.find((p) => p.befehl === nummer);
     if (u) return [e.text, u.text];

@@ -43,7 +43,7 @@ class BeruehrungTest : public QObject {
         const qreal dpr = FeldVon(*form)->devicePixelRatioF();
         return {qRound(logisch.x() * dpr), qRound(logisch.y() * dpr)};
     }
-    QPoint Canvas(QPoint logisch) const { return Geraet(logisch) / form->Sitzung().Pixel(); }
+    QPoint Canvas(QPoint logisch) const { return Geraet(logisch) / form->Sitzung().Bild().Seite; }
     static QPoint Punkt(QStringView xy) {
         const qsizetype komma = xy.indexOf(u',');
         return {xy.left(komma).toInt(), xy.mid(komma + 1).toInt()};
@@ -59,7 +59,7 @@ class BeruehrungTest : public QObject {
         return s.join(' ');
     }
     QString Tabelle() const {
-        return QString::fromStdString(test::TabellenText(form->Zustand().Bilder));
+        return QString::fromStdString(test::TabellenText(form->Sitzung().Zustand().Bilder));
     }
     // Places entries written as for InCanvas straight into the table.
     void Setzen(const QString& eintraege) {
@@ -214,8 +214,8 @@ private slots:
         if (QTest::currentTestFailed()) return;
         QCOMPARE(Tabelle(), InCanvas(tabelle));
         QVERIFY(LangdruckVon(*form)->isHidden());
-        QVERIFY(!FingerIstKontakt(form->Zustand(), 1));
-        QVERIFY(!FingerIstKontakt(form->Zustand(), 2));
+        QVERIFY(!FingerIstKontakt(form->Sitzung().Zustand(), 1));
+        QVERIFY(!FingerIstKontakt(form->Sitzung().Zustand(), 2));
         QCOMPARE(mausereignisse, 0);
     }
 
@@ -227,7 +227,8 @@ private slots:
         const QPoint c = Canvas(p);
         const auto leinwand = [&] {
             QList<TColor> farben;
-            const int r = qRound(TLangdruckZeichen::Groesse * FeldVon(*form)->devicePixelRatioF());
+            const int r = qRound(form->Sitzung().Oberflaeche().Langdruck.Groesse *
+                                 FeldVon(*form)->devicePixelRatioF());
             for (int y = c.y() - r; y <= c.y() + r; ++y)
                 for (int x = c.x() - r; x <= c.x() + r; ++x)
                     farben << form->Sitzung().Canvas().FarbeBei(x, y);
@@ -293,8 +294,8 @@ private slots:
         QVERIFY(LangdruckVon(*form)->isHidden());
         if (lang) QTest::qWait(LangDruckMs + 100);
         finger.release(1, p).commit();
-        QCOMPARE(form->Zustand().Bilder.FreierPlatz(), 1);
-        QVERIFY(!FingerIstKontakt(form->Zustand(), 1));
+        QCOMPARE(form->Sitzung().Zustand().Bilder.FreierPlatz(), 1);
+        QVERIFY(!FingerIstKontakt(form->Sitzung().Zustand(), 1));
     }
 
     // A long press on a full table opens the message from the timer; the
@@ -324,15 +325,15 @@ private slots:
         finger.press(1, p).commit();
         QTRY_VERIFY(geschlossen);
         QVERIFY(zeichenWeg);
-        QCOMPARE(form->Zustand().Bilder.FreierPlatz(), -1);
-        QVERIFY(!FingerIstKontakt(form->Zustand(), 1));
+        QCOMPARE(form->Sitzung().Zustand().Bilder.FreierPlatz(), -1);
+        QVERIFY(!FingerIstKontakt(form->Sitzung().Zustand(), 1));
         // The next finger is followed: its long press deletes the target.
         const QPoint q(300, 200);
         finger.press(2, q).commit();
         QVERIFY(LangdruckVon(*form)->isVisible());
         QTRY_VERIFY(LangdruckVon(*form)->isHidden());
         finger.release(2, q).commit();
-        QVERIFY(form->Zustand().Bilder.FreierPlatz() != -1);
+        QVERIFY(form->Sitzung().Zustand().Bilder.FreierPlatz() != -1);
         QVERIFY(!Tabelle().split(' ').contains(InCanvas("Z300,200")));
         QCOMPARE(mausereignisse, 0);
     }

@@ -24,7 +24,8 @@ inline std::unique_ptr<TFrmIntFeld> GezeigtesFenster() {
     form->setGeometry(0, 0, 800, 600);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
-    if (!QTest::qWaitFor([&] { return form->Zustand().Initialisiert; }, 1000)) return nullptr;
+    if (!QTest::qWaitFor([&] { return form->Sitzung().Zustand().Initialisiert; }, 1000))
+        return nullptr;
     return form;
 }
 
@@ -63,7 +64,7 @@ inline QAction* AktionVon(const TFrmIntFeld& f, ifeld::TBefehl b) {
     const auto text = [](std::string_view t) {
         return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
     };
-    for (const ifeld::TMenuEintrag& e : ifeld::MenueLeiste)
+    for (const ifeld::TMenuEintrag& e : ifeld::MenuLeiste)
         for (QAction* a : f.menuBar()->actions()) {
             if (Beschriftung(a->text()) != text(e.Text)) continue;
             if (e.Befehl == b) return a;

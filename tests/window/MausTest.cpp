@@ -21,7 +21,7 @@ namespace {
 
 // The table's placed entries as text: "Q300,200 Z500,300".
 QString Tabelle(const TFrmIntFeld& form) {
-    return QString::fromStdString(test::TabellenText(form.Zustand().Bilder));
+    return QString::fromStdString(test::TabellenText(form.Sitzung().Zustand().Bilder));
 }
 
 Qt::MouseButton Knopf(QChar c) {
@@ -75,11 +75,11 @@ private slots:
         QFETCH(bool, fadenkreuz);
         Abspielen(folge);
         QCOMPARE(Tabelle(*form), tabelle);
-        QCOMPARE(QString(ModusName(form->Zustand().Modus)), modus);
-        QCOMPARE(form->Zustand().Tag, tag);
+        QCOMPARE(QString(ModusName(form->Sitzung().Zustand().Modus)), modus);
+        QCOMPARE(form->Sitzung().Zustand().Tag, tag);
         QCOMPARE(FeldVon(*form)->cursor().shape(), fadenkreuz ? Qt::CrossCursor : Qt::ArrowCursor);
         for (std::int32_t k = 1; k <= MaxZeiger; ++k)
-            QCOMPARE(form->Zustand().Bilder[k].Radius, 5);
+            QCOMPARE(form->Sitzung().Zustand().Bilder[k].Radius, 5);
     }
 
     // A move to where the pointer already is produces no event, so the
@@ -106,7 +106,7 @@ private slots:
                           .arg(p.y())
                           .arg(i % 3 ? 'l' : 'r'));
         }
-        QCOMPARE(form->Zustand().Bilder.FreierPlatz(), -1);
+        QCOMPARE(form->Sitzung().Zustand().Bilder.FreierPlatz(), -1);
         const QString vorher = Tabelle(*form);
 
         QString text, titel;
@@ -122,9 +122,9 @@ private slots:
             ohneSymbol = box->icon() == QMessageBox::NoIcon;
             for (QAbstractButton* b : box->buttons())
                 knoepfe << b->text().remove('&');
-            alfaOffen = form->Zustand().Alfa;
+            alfaOffen = form->Sitzung().Zustand().Alfa;
             QTimer::singleShot(100, this, [&, box] {
-                alfaSpaeter = form->Zustand().Alfa;
+                alfaSpaeter = form->Sitzung().Zustand().Alfa;
                 QTest::keyClick(box, Qt::Key_Enter);
                 geschlossen = true;
             });
@@ -136,8 +136,8 @@ private slots:
         QCOMPARE(knoepfe, QStringList{"OK"});
         QVERIFY(ohneSymbol);
         QVERIFY2(alfaSpaeter > alfaOffen, "the animation went on while the message was open");
-        QCOMPARE(form->Zustand().AktIndex, -1);
-        QCOMPARE(QString(ModusName(form->Zustand().Modus)), QStringLiteral("mdQuelle"));
+        QCOMPARE(form->Sitzung().Zustand().AktIndex, -1);
+        QCOMPARE(QString(ModusName(form->Sitzung().Zustand().Modus)), QStringLiteral("mdQuelle"));
         Abspielen("rl 790 590");
         QCOMPARE(Tabelle(*form), vorher);
     }
@@ -154,7 +154,7 @@ private slots:
         });
         Abspielen("m 400 300; pr 400 300; rr 400 300");
         QVERIFY(geschlossen);
-        QCOMPARE(form->Zustand().Bilder.FreierPlatz(), -1);
+        QCOMPARE(form->Sitzung().Zustand().Bilder.FreierPlatz(), -1);
     }
 
     void mouseEventsBeforeTheFirstInitialisationAreIgnored() {
@@ -162,10 +162,10 @@ private slots:
         neu.Ereignis(TMausBewegung{2, 2});
         neu.Ereignis(TMausRunter{mbLeft, 2, 2});
         neu.Ereignis(TMausHoch{mbLeft, 2, 2});
-        QCOMPARE(neu.Zustand().Tag, 0);
-        QCOMPARE(neu.Zustand().Modus, mdQuelle);
-        QCOMPARE(neu.Zustand().AktIndex, 0);
-        QVERIFY(!neu.Zustand().Bilder.Angelegt());
+        QCOMPARE(neu.Sitzung().Zustand().Tag, 0);
+        QCOMPARE(neu.Sitzung().Zustand().Modus, mdQuelle);
+        QCOMPARE(neu.Sitzung().Zustand().AktIndex, 0);
+        QVERIFY(!neu.Sitzung().Zustand().Bilder.Angelegt());
     }
 };
 

@@ -68,9 +68,9 @@ private slots:
         Klick(Qt::RightButton, {500, 300});
         Klick(Qt::LeftButton, {600, 150});
         Ziehen({600, 150}, {-30000, 30000});
-        QCOMPARE(form->Zustand().Bilder[3].Ort, (TPoint{-30000, 30000}));
+        QCOMPARE(form->Sitzung().Zustand().Bilder[3].Ort, (TPoint{-30000, 30000}));
         const std::int32_t start = std::numeric_limits<std::int32_t>::max() - 150;
-        TZustand z = form->Zustand();
+        TZustand z = form->Sitzung().Zustand();
         z.Alfa = start;
         z.Bilder[3].Ort = {-100000, 70000};
         form = std::make_unique<TFrmIntFeld>(nullptr, z);
@@ -80,23 +80,25 @@ private slots:
         TimerVon(*form)->stop();
         for (std::int64_t i = 1; i <= 300; ++i) {
             Tick(*form);
-            QCOMPARE(form->Zustand().Alfa, Wrap32(start + i));
+            QCOMPARE(form->Sitzung().Zustand().Alfa, Wrap32(start + i));
             for (std::int32_t k = 1; k <= 3; ++k)
-                QCOMPARE(form->Zustand().Bilder[k].AltWinkel, form->Zustand().Alfa);
+                QCOMPARE(form->Sitzung().Zustand().Bilder[k].AltWinkel,
+                         form->Sitzung().Zustand().Alfa);
             // The tip discs, outlined in the entry's colour, at the model's tips.
-            const TPoint spitze =
-                ZeigerSpitze(form->Zustand().Bilder[1].Ort, ZeigerLaenge, form->Zustand().Alfa);
+            const TPoint spitze = ZeigerSpitze(form->Sitzung().Zustand().Bilder[1].Ort,
+                                               ZeigerLaenge, form->Sitzung().Zustand().Alfa);
             QCOMPARE(Farbe({spitze.X - 5, spitze.Y}), clRed);
-            const TPoint ende = KettenEnde(form->Zustand(), 2);
+            const TPoint ende = KettenEnde(form->Sitzung().Zustand(), 2);
             QCOMPARE(Farbe({ende.X - 5, ende.Y}), clGreen);
-            if (i == 151) QCOMPARE(form->Zustand().Alfa, std::numeric_limits<std::int32_t>::min());
+            if (i == 151)
+                QCOMPARE(form->Sitzung().Zustand().Alfa, std::numeric_limits<std::int32_t>::min());
             // A drag just before the wrap: the erasing pass runs with the
             // angles of the last visible one.
             if (i == 150) Ziehen({200, 200}, {300, 420});
         }
 
         // Nothing red is left but the source's cross and phasor at its new place.
-        const TPoint q = form->Zustand().Bilder[1].Ort;
+        const TPoint q = form->Sitzung().Zustand().Bilder[1].Ort;
         for (int y = 0; y < form->Sitzung().Canvas().Hoehe(); ++y)
             for (int x = 0; x < form->Sitzung().Canvas().Breite(); ++x)
                 if (Farbe({x, y}) == clRed)

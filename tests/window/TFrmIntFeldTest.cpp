@@ -53,7 +53,8 @@ class TFrmIntFeldTest : public QObject {
     // current grid cross it.
     bool SpalteWeiss(int x) const {
         for (int y = 1; y < form->Sitzung().Canvas().Hoehe(); ++y)
-            if ((y - form->Zustand().Lambda / 4) % form->Zustand().Lambda != 0 &&
+            if ((y - form->Sitzung().Zustand().Lambda / 4) % form->Sitzung().Zustand().Lambda !=
+                    0 &&
                 Farbe(x, y) != clWhite)
                 return false;
         return true;
@@ -79,7 +80,7 @@ class TFrmIntFeldTest : public QObject {
     }
 
     // The submenu that holds the item of command b.
-    QMenu* Untermenue(ifeld::TBefehl b) const {
+    QMenu* Untermenu(ifeld::TBefehl b) const {
         return qobject_cast<QMenu*>(AktionVon(*form, b)->parent());
     }
 
@@ -101,22 +102,22 @@ private slots:
         QCOMPARE(Beschriftung(AktionVon(*form, ifeld::bfGitAus)->text()), QStringLiteral("Aus"));
         QCOMPARE(Beschriftung(AktionVon(*form, ifeld::bfAufhoeren)->text()),
                  QStringLiteral("Aufhören"));
-        QCOMPARE(Untermenue(ifeld::bfAnhalten)->actions(),
+        QCOMPARE(Untermenu(ifeld::bfAnhalten)->actions(),
                  (QList<QAction*>{AktionVon(*form, ifeld::bfAnhalten),
                                   AktionVon(*form, ifeld::bfWeiter)}));
         // A screen reader reads the captions as they show, without markers.
-        const auto vorgelesen = [](QWidget* menue) {
+        const auto vorgelesen = [](QWidget* menu) {
             QStringList namen;
-            QAccessibleInterface* m = QAccessible::queryAccessibleInterface(menue);
+            QAccessibleInterface* m = QAccessible::queryAccessibleInterface(menu);
             for (int i = 0; m && i < m->childCount(); ++i)
                 namen << m->child(i)->text(QAccessible::Name);
             return namen;
         };
         QCOMPARE(vorgelesen(form->menuBar()), leiste);
-        QCOMPARE(vorgelesen(Untermenue(ifeld::bfAnhalten)),
+        QCOMPARE(vorgelesen(Untermenu(ifeld::bfAnhalten)),
                  (QStringList{"Anhalten zum Ändern ", "Weiter"}));
-        QCOMPARE(vorgelesen(Untermenue(ifeld::bfGitEin)), (QStringList{"EIn", "Aus"}));
-        QCOMPARE(vorgelesen(Untermenue(ifeld::bfAufhoeren)), QStringList{"Aufhören"});
+        QCOMPARE(vorgelesen(Untermenu(ifeld::bfGitEin)), (QStringList{"EIn", "Aus"}));
+        QCOMPARE(vorgelesen(Untermenu(ifeld::bfAufhoeren)), QStringList{"Aufhören"});
 
         QCOMPARE(RollbalkenVon(*form)->orientation(), Qt::Horizontal);
         QCOMPARE(RollbalkenVon(*form)->minimum(), 100);
@@ -143,11 +144,11 @@ private slots:
 
     void startupInitialisesOnceAndAnimates() {
         Starten();
-        QCOMPARE(form->Zustand().Lambda, 100);
-        QCOMPARE(form->Zustand().GitterFarbe, clSilver);
+        QCOMPARE(form->Sitzung().Zustand().Lambda, 100);
+        QCOMPARE(form->Sitzung().Zustand().GitterFarbe, clSilver);
         QVERIFY(TimerVon(*form)->isActive());
-        QCOMPARE(form->Zustand().Bilder.FreierPlatz(), 1);
-        QTRY_VERIFY(form->Zustand().Alfa >= 3);
+        QCOMPARE(form->Sitzung().Zustand().Bilder.FreierPlatz(), 1);
+        QTRY_VERIFY(form->Sitzung().Zustand().Alfa >= 3);
         // The first passes drew the grid at a quarter wavelength.
         QCOMPARE(Farbe(25, 10), clSilver);
         QCOMPARE(Farbe(125, 10), clSilver);
@@ -156,11 +157,11 @@ private slots:
 
         // A later activation changes nothing.
         Setzen(*form, {300, 200}, ifeld::mbLeft);
-        const std::int32_t vorher = form->Zustand().Alfa;
+        const std::int32_t vorher = form->Sitzung().Zustand().Alfa;
         QEvent aktiv(QEvent::WindowActivate);
         QCoreApplication::sendEvent(form.get(), &aktiv);
-        QCOMPARE(form->Zustand().Bilder[1].Art, zaQuelle);
-        QVERIFY(form->Zustand().Alfa >= vorher);
+        QCOMPARE(form->Sitzung().Zustand().Bilder[1].Art, zaQuelle);
+        QVERIFY(form->Sitzung().Zustand().Alfa >= vorher);
     }
 
     // Where no activation may come the window gives itself one; after a
@@ -172,7 +173,7 @@ private slots:
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QVERIFY(form->Zustand().Initialisiert);
+        QVERIFY(form->Sitzung().Zustand().Initialisiert);
         AktionVon(*form, ifeld::bfAnhalten)->trigger(); // no ticks after it
         QVERIFY(form->Sitzung().Ansicht().AnsageFrisch);
         QTest::qWait(400);
@@ -188,11 +189,11 @@ private slots:
         QCOMPARE(Farbe(300, 200), clRed);
         form->Ereignis(TScroll{saSchieber, 400});
         AktionVon(*form, ifeld::bfNeu)->trigger();
-        QCOMPARE(form->Zustand().Alfa, 0);
-        QCOMPARE(form->Zustand().Lambda, 100);
-        QCOMPARE(form->Zustand().Bilder.FreierPlatz(), 1);
+        QCOMPARE(form->Sitzung().Zustand().Alfa, 0);
+        QCOMPARE(form->Sitzung().Zustand().Lambda, 100);
+        QCOMPARE(form->Sitzung().Zustand().Bilder.FreierPlatz(), 1);
         // The animation runs (the test holds the Qt timer itself).
-        QVERIFY(form->Zustand().TimerAlfaZaehler.Enabled);
+        QVERIFY(form->Sitzung().Zustand().TimerAlfaZaehler.Enabled);
         QCOMPARE(RollbalkenVon(*form)->value(), 400);
         // Cleared: white, outlined along the top and left in the colour the
         // last stroke left (green: the target was drawn last).
@@ -212,21 +213,21 @@ private slots:
 
     void pauseFreezesAndContinueClearsWithTheNewSpacing() {
         Starten();
-        QTRY_VERIFY(form->Zustand().Alfa >= 2);
+        QTRY_VERIFY(form->Sitzung().Zustand().Alfa >= 2);
         AktionVon(*form, ifeld::bfAnhalten)->trigger();
         QVERIFY(!TimerVon(*form)->isActive());
         QVERIFY(RollbalkenVon(*form)->isVisible());
-        const std::int32_t alfa = form->Zustand().Alfa;
+        const std::int32_t alfa = form->Sitzung().Zustand().Alfa;
         QTest::qWait(60);
-        QCOMPARE(form->Zustand().Alfa, alfa);
+        QCOMPARE(form->Sitzung().Zustand().Alfa, alfa);
 
         RollbalkenVon(*form)->setSliderPosition(400); // a thumb drag to 400
-        QCOMPARE(form->Zustand().Lambda, 400);
+        QCOMPARE(form->Sitzung().Zustand().Lambda, 400);
         AktionVon(*form, ifeld::bfWeiter)->trigger();
         QVERIFY(TimerVon(*form)->isActive());
         QVERIFY(RollbalkenVon(*form)->isHidden());
         QVERIFY(SpalteWeiss(25));
-        QTRY_VERIFY(form->Zustand().Alfa > alfa);
+        QTRY_VERIFY(form->Sitzung().Zustand().Alfa > alfa);
         QCOMPARE(Farbe(100, 300), clSilver);
         QCOMPARE(Farbe(500, 300), clSilver);
         QVERIFY(SpalteWeiss(25));
@@ -238,11 +239,11 @@ private slots:
         Ticks(1);
         QCOMPARE(Farbe(25, 300), clSilver);
         AktionVon(*form, ifeld::bfGitAus)->trigger();
-        QCOMPARE(form->Zustand().GitterFarbe, clWhite);
+        QCOMPARE(form->Sitzung().Zustand().GitterFarbe, clWhite);
         Ticks(1);
         QCOMPARE(Farbe(25, 300), clWhite);
         AktionVon(*form, ifeld::bfGitEin)->trigger();
-        QCOMPARE(form->Zustand().GitterFarbe, clSilver);
+        QCOMPARE(form->Sitzung().Zustand().GitterFarbe, clSilver);
         Ticks(1);
         QCOMPARE(Farbe(25, 300), clSilver);
     }
@@ -267,7 +268,7 @@ private slots:
         // check of the uncovered white; the animation itself goes on.
         QTest::mouseClick(MemoVon(*form)->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QTRY_VERIFY(MemoVon(*form)->isHidden());
-        QVERIFY(form->Zustand().TimerAlfaZaehler.Enabled);
+        QVERIFY(form->Sitzung().Zustand().TimerAlfaZaehler.Enabled);
         QCOMPARE(Farbe(x, y), clWhite);
         Ticks(1);
         QCOMPARE(Farbe(x, y), clSilver);
@@ -279,29 +280,29 @@ private slots:
         AktionVon(*form, ifeld::bfAnhalten)->trigger();
         QScrollBar* bar = RollbalkenVon(*form);
         ScrollPfeilRechts(bar);
-        QCOMPARE(form->Zustand().Lambda, 101);
+        QCOMPARE(form->Sitzung().Zustand().Lambda, 101);
         bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        QCOMPARE(form->Zustand().Lambda, 201);
+        QCOMPARE(form->Sitzung().Zustand().Lambda, 201);
         bar->triggerAction(QAbstractSlider::SliderToMaximum);
-        QCOMPARE(form->Zustand().Lambda, 1000);
+        QCOMPARE(form->Sitzung().Zustand().Lambda, 1000);
 
         // "Neu starten" from Paused: Lambda 100 while the bar stays at 1000.
         AktionVon(*form, ifeld::bfNeu)->trigger();
-        QCOMPARE(form->Zustand().Lambda, 100);
+        QCOMPARE(form->Sitzung().Zustand().Lambda, 100);
         QCOMPARE(bar->value(), 1000);
         // A step at the bound moves nothing, yet sets Lambda from the bar.
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(form->Zustand().Lambda, 1000);
+        QCOMPARE(form->Sitzung().Zustand().Lambda, 1000);
 
         AktionVon(*form, ifeld::bfNeu)->trigger();
-        QCOMPARE(form->Zustand().Lambda, 100);
+        QCOMPARE(form->Sitzung().Zustand().Lambda, 100);
         // So does the notification that ends a scroll action: a press and
         // release that move nothing.
         QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(bar->width() - 40, bar->height() / 2));
         AktionVon(*form, ifeld::bfNeu)->trigger();
-        QCOMPARE(form->Zustand().Lambda, 100);
+        QCOMPARE(form->Sitzung().Zustand().Lambda, 100);
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() - 40, bar->height() / 2));
-        QTRY_COMPARE(form->Zustand().Lambda, bar->value());
+        QTRY_COMPARE(form->Sitzung().Zustand().Lambda, bar->value());
     }
 
     void wavelengthChangeWhileRunningStartsClean() {
@@ -316,7 +317,7 @@ private slots:
         TimerVon(*form)->start();
         RollbalkenVon(*form)->triggerAction(QAbstractSlider::SliderPageStepAdd);
         TimerVon(*form)->stop();
-        QCOMPARE(form->Zustand().Lambda, 200);
+        QCOMPARE(form->Sitzung().Zustand().Lambda, 200);
         Ticks(1);
         // The pass after the change drew on a cleared field: the picture is
         // what one pass draws on a white canvas (but for the clearing
@@ -324,7 +325,7 @@ private slots:
         QVERIFY(SpalteWeiss(25));
         QCOMPARE(Farbe(50, 300), clSilver);
         Sauber sauber(*form);
-        TZustand kopie = form->Zustand();
+        TZustand kopie = form->Sitzung().Zustand();
         AllesZeichnen(kopie, sauber, true);
         int anders = 0;
         for (int y = 1; y < sauber.c.Hoehe(); ++y)

@@ -21,7 +21,7 @@ using namespace ifeld;
 namespace {
 
 QString Tabelle(const TFrmIntFeld& form) {
-    return QString::fromStdString(test::TabellenText(form.Zustand().Bilder));
+    return QString::fromStdString(test::TabellenText(form.Sitzung().Zustand().Bilder));
 }
 
 } // namespace
@@ -69,7 +69,7 @@ private slots:
         // Back to the source by Page Down, pick it up, carry it, drop it.
         Taste(Qt::Key_PageDown);
         Taste(Qt::Key_Space);
-        QCOMPARE(form->Zustand().Modus, mdZiehen);
+        QCOMPARE(form->Sitzung().Zustand().Modus, mdZiehen);
         Taste(Qt::Key_Up);
         Taste(Qt::Key_Up);
         Taste(Qt::Key_Space);
@@ -102,20 +102,20 @@ private slots:
         Taste(Qt::Key_Escape);
         QTRY_VERIFY(!MemoVon(*form)->isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(FeldVon(*form)));
-        QVERIFY(!form->Zustand().MemoInfo.Visible);
+        QVERIFY(!form->Sitzung().Zustand().MemoInfo.Visible);
     }
 
     void theScrollBarTakesKeysAndAValueSetThroughAccessibility() {
         AktionVon(*form, bfAnhalten)->trigger();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(RollbalkenVon(*form)));
         Taste(Qt::Key_PageDown);
-        QTRY_COMPARE(form->Zustand().Lambda, 200);
+        QTRY_COMPARE(form->Sitzung().Zustand().Lambda, 200);
         Taste(Qt::Key_End);
-        QTRY_COMPARE(form->Zustand().Lambda, 1000);
+        QTRY_COMPARE(form->Sitzung().Zustand().Lambda, 1000);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(RollbalkenVon(*form));
         QVERIFY(a && a->valueInterface());
         a->valueInterface()->setCurrentValue(500);
-        QCOMPARE(form->Zustand().Lambda, 500);
+        QCOMPARE(form->Sitzung().Zustand().Lambda, 500);
         AktionVon(*form, bfWeiter)->trigger();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(FeldVon(*form)));
     }

@@ -58,16 +58,16 @@ private slots:
         QTest::mouseMove(control, control->rect().center() + QPoint(3, 1));
         QTest::mouseRelease(control, knopf, {}, control->rect().center() + QPoint(3, 1));
         QCoreApplication::processEvents();
-        QCOMPARE(form->Zustand().Bilder.FreierPlatz(), 1);
-        QCOMPARE(form->Zustand().Modus, mdQuelle);
-        QCOMPARE(form->Zustand().AktIndex, 0);
+        QCOMPARE(form->Sitzung().Zustand().Bilder.FreierPlatz(), 1);
+        QCOMPARE(form->Sitzung().Zustand().Modus, mdQuelle);
+        QCOMPARE(form->Sitzung().Zustand().AktIndex, 0);
     }
 
     void aMoveOverTheMemoMarksNothingBeneathIt() {
         const QPoint p = MemoVon(*form)->geometry().center();
         Setzen(*form, {p.x(), p.y()}, ifeld::mbLeft);
         QTest::mouseMove(FeldVon(*form), p); // the pointer arrives over the memo
-        QCOMPARE(form->Zustand().Tag, 0);
+        QCOMPARE(form->Sitzung().Zustand().Tag, 0);
         QCOMPARE(FeldVon(*form)->cursor().shape(), Qt::ArrowCursor);
     }
 };

@@ -60,7 +60,7 @@ enum class EArt : std::uint8_t {
     Druecken,
     Loslassen,
     Tick,
-    Menue,
+    Menu,
     Scrollen,
     ScrollKlick,
     MemoKlick,
@@ -158,7 +158,7 @@ QString Text(const Ereignis& e) {
         return QStringLiteral("r%1 %2 %3").arg(k).arg(e.x).arg(e.y);
     case EArt::Tick:
         return QStringLiteral("tick");
-    case EArt::Menue:
+    case EArt::Menu:
         return QStringLiteral("menu \"%1\"").arg(Befehle[static_cast<std::size_t>(e.wert)].name);
     case EArt::Scrollen:
         return QStringLiteral("scroll bar action %1").arg(e.wert);
@@ -201,11 +201,15 @@ QString Text(const Ereignis& e) {
 struct Orakel {
     TSitzung s;
     int boxen = 0; // full-table messages the session calls for
+    int langId = 0;
 
     explicit Orakel(const TFrmIntFeld& form) : s(form.Sitzung()) {}
 
     void Ereignis(const TEreignis& e) {
-        if (s.Ereignis(e).Meldung) ++boxen;
+        const TAntwort a = s.Ereignis(e);
+        if (a.Meldung) ++boxen;
+        // The long press is due for the finger the session names.
+        if (a.LangdruckStart) langId = *a.LangdruckStart;
     }
     static TMouseButton Knopf(Qt::MouseButton b) {
         return b == Qt::LeftButton ? mbLeft : b == Qt::RightButton ? mbRight : mbMiddle;
@@ -218,7 +222,7 @@ struct Orakel {
         Ereignis(TMausHoch{Knopf(b), x, y});
     }
     void Tick() { Ereignis(TTick{}); }
-    void Menue(std::int32_t i) {
+    void Menu(std::int32_t i) {
         Ereignis(TMenuBefehl{Befehle[static_cast<std::size_t>(i)].befehl});
     }
 };
@@ -276,7 +280,7 @@ public:
         form->activateWindow();
         // Active, with the keyboard's focus on the field, as at the start.
         if (!QTest::qWaitForWindowExposed(form.get()) ||
-            !QTest::qWaitFor([this] { return form->Zustand().Initialisiert; }, 3000) ||
+            !QTest::qWaitFor([this] { return form->Sitzung().Zustand().Initialisiert; }, 3000) ||
             !QTest::qWaitForWindowActive(form.get()) ||
             !QTest::qWaitFor([this] { return QApplication::focusWidget() == FeldVon(*form); },
                              3000))
@@ -295,6 +299,8 @@ public:
         geraet_.reset(QTest::createTouchDevice());
         m = std::make_unique<Orakel>(*form);
         FeldVon(*form)->installEventFilter(this);
+        RollbalkenVon(*form)->installEventFilter(this);
+        MemoVon(*form)->installEventFilter(this);
         langUhr_->installEventFilter(this);
         form->installEventFilter(this);
         return true;
@@ -367,9 +373,9 @@ public:
             Tick(*form);
             m->Tick();
             break;
-        case EArt::Menue:
+        case EArt::Menu:
             AktionVon(*form, Befehle[static_cast<std::size_t>(e.wert)].befehl)->trigger();
-            m->Menue(e.wert);
+            m->Menu(e.wert);
             break;
         case EArt::Scrollen:
             if (RollbalkenVon(*form)->isHidden()) return {};
@@ -475,8 +481,7 @@ private:
     QTimer antwort_;
     QTimer* langUhr_ = nullptr;               // the window's clock of the long press
     std::unique_ptr<QPointingDevice> geraet_; // the touch screen
-    std::int32_t langId_ = 0; // the finger that last became the one the field follows
-    bool getragen_ = false;   // a key or a finger carries an entry
+    bool getragen_ = false;                   // a key or a finger carries an entry
     const Ereignis* aktuell_ = nullptr;
     bool nachgedrueckt_ = false; // the event's second press was made
     int gesehen_ = 0;
@@ -534,16 +539,17 @@ private:
     // several positions, each clearing a running field; the rules here hear
     // the last, and take the window's picture after it.
     QString LambdaFolgen(bool ende) {
-        const std::int32_t lambda = form->Zustand().Lambda;
+        const std::int32_t lambda = form->Sitzung().Zustand().Lambda;
         const int pos = RollbalkenVon(*form)->sliderPosition();
         if (lambda != pos && (ende || lambda != m->s.Zustand().Lambda))
             return QStringLiteral("scroll bar: Lambda is %1, the bar stands at %2%3")
                 .arg(lambda)
                 .arg(pos)
                 .arg(ende ? " after the action ended" : "");
-        const int boxen = m->boxen;
+        const int boxen = m->boxen, langId = m->langId;
         *m = Orakel(*form);
         m->boxen = boxen;
+        m->langId = langId;
         return {};
     }
 
@@ -583,6 +589,8 @@ private:
         finger.clear();
         getragen_ = false;
         FeldVon(*form)->removeEventFilter(this);
+        RollbalkenVon(*form)->removeEventFilter(this);
+        MemoVon(*form)->removeEventFilter(this);
         if (langUhr_) langUhr_->removeEventFilter(this);
         form->removeEventFilter(this);
         form.reset();
@@ -613,6 +621,9 @@ private:
             QTest::mousePress(FeldVon(*form), b, {}, p);
             QTest::mouseRelease(FeldVon(*form), b, {}, p);
         }
+        // The box closes once this returns: the window tells its session,
+        // which then shows the message that waited, if one did.
+        m->Ereignis(TMeldungZu{});
     }
 
     bool eventFilter(QObject* o, QEvent* ev) override {
@@ -622,13 +633,30 @@ private:
             // Before the window hears it: a long press on a full table opens
             // the message from here.
             ++langdruecke;
-            m->Ereignis(TFingerLang{langId_});
+            m->Ereignis(TFingerLang{m->langId});
         } else if (o == form.get() && t == QEvent::WindowActivate) {
             m->Ereignis(TAktivierung{});
+        } else if (t == QEvent::FocusIn || t == QEvent::FocusOut) {
+            Fokus(ev);
         } else if (o == FeldVon(*form)) {
             FeldEreignis(ev);
         }
         return QObject::eventFilter(o, ev);
+    }
+
+    // The focus coming to or leaving the field, the scroll bar or the memo:
+    // where it is now, and whether Tab brought it.
+    void Fokus(QEvent* ev) {
+        const QWidget* w = QApplication::focusWidget();
+        const QWidget* memo = MemoVon(*form);
+        const TFokusZiel ziel = w == FeldVon(*form)                         ? fzFeld
+                                : w == RollbalkenVon(*form)                 ? fzScrBarLambda
+                                : w && (w == memo || memo->isAncestorOf(w)) ? fzMemoInfo
+                                                                            : fzAnderswo;
+        const auto grund = static_cast<QFocusEvent*>(ev)->reason();
+        m->Ereignis(
+            TFokus{ziel, ev->type() == QEvent::FocusIn &&
+                             (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason)});
     }
 
     // What the field receives, to the rules as the field hands it on: in
@@ -678,13 +706,6 @@ private:
             }
             break;
         }
-        case QEvent::FocusIn: {
-            // The keyboard brought the focus.
-            const auto grund = static_cast<QFocusEvent*>(ev)->reason();
-            if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason)
-                m->Ereignis(TTastenDruck{std::string(TabName), false});
-            break;
-        }
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
@@ -692,14 +713,9 @@ private:
                 const std::int32_t id = punkt.id();
                 const QPoint p = pixel(punkt.position());
                 switch (punkt.state()) {
-                case QEventPoint::State::Pressed: {
-                    // The long press is due for a finger that becomes the
-                    // one the field follows.
-                    const bool war = FingerIstKontakt(m->s.Zustand(), id);
+                case QEventPoint::State::Pressed:
                     m->Ereignis(TFingerRunter{id, p.x(), p.y()});
-                    if (!war && FingerIstKontakt(m->s.Zustand(), id)) langId_ = id;
                     break;
-                }
                 case QEventPoint::State::Updated:
                     m->Ereignis(TFingerBewegung{id, p.x(), p.y()});
                     break;
@@ -717,7 +733,7 @@ private:
     }
 
     QString Pruefen() {
-        const TZustand& w = form->Zustand();
+        const TZustand& w = form->Sitzung().Zustand();
         const TZustand& r = m->s.Zustand();
         // Invariants, whatever the events were.
         if (!w.Bilder.Angelegt()) return QStringLiteral("invariant: the table holds no entries");
@@ -823,7 +839,7 @@ private:
         // Centred on the device pixel p, within half a logical pixel: the
         // marks are as wide as they are.
         const qreal dpr = feld->devicePixelRatioF();
-        const auto zentriert = [dpr](const QWidget* w, const TOrt& p) {
+        const auto zentriert = [dpr](const QWidget* w, const TGeraetepunkt& p) {
             const QPointF d = QRectF(w->geometry()).center() - QPointF(p.X, p.Y) / dpr;
             return std::abs(d.x()) <= 0.5 && std::abs(d.y()) <= 0.5;
         };
@@ -839,7 +855,7 @@ private:
                           QStringLiteral("%1,%2")
                               .arg(zeichen->geometry().center().x())
                               .arg(zeichen->geometry().center().y()),
-                          OrtText(*v.Langdruck));
+                          QStringLiteral("%1,%2").arg(v.Langdruck->X).arg(v.Langdruck->Y));
         // The keyboard's mark shows while the keyboard works the field and
         // the field has the focus.
         const QWidget* marke = MarkeVon(*form);
@@ -851,7 +867,7 @@ private:
                           QStringLiteral("%1,%2")
                               .arg(marke->geometry().center().x())
                               .arg(marke->geometry().center().y()),
-                          OrtText(v.Tastenort));
+                          QStringLiteral("%1,%2").arg(v.Tastenort.X).arg(v.Tastenort.Y));
         if (const QString soll = QString::fromStdString(v.Vorlesen());
             feld->accessibleDescription() != soll)
             return anders("the field's description", feld->accessibleDescription(), soll);
@@ -883,7 +899,7 @@ public:
         const bool frei = !l.gehalten;
         const int r = Zahl(0, 99);
         if (r < 3) {
-            e.art = EArt::Menue;
+            e.art = EArt::Menu;
             const int w = Zahl(0, 99);
             e.wert = w < 4 ? 0 : w < 30 ? 1 : w < 55 ? 2 : w < 65 ? 3 : w < 75 ? 4 : 5;
         } else if (r < 8 && !RollbalkenVon(f)->isHidden()) {
@@ -927,7 +943,7 @@ public:
                 e.boxNachdruck = Zahl(0, 3) == 0;
             }
             e.knopf = b;
-            Ort(l, e, e.art == EArt::Druecken && f.Zustand().Bilder.FreierPlatz() < 1);
+            Ort(l, e, e.art == EArt::Druecken && f.Sitzung().Zustand().Bilder.FreierPlatz() < 1);
         } else if (!frei && r < 60) {
             e.art = EArt::Loslassen;
             for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
@@ -962,7 +978,7 @@ private:
         static constexpr std::array<Qt::Key, 4> pfeile{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
                                                        Qt::Key_Down};
         int k = Zahl(0, 99);
-        if (l.form->Zustand().Bilder.FreierPlatz() < 1 && Zahl(0, 9) != 0)
+        if (l.form->Sitzung().Zustand().Bilder.FreierPlatz() < 1 && Zahl(0, 9) != 0)
             k = Zahl(0, 1) ? 45 : Zahl(67, 84);
         e.wert = k < 35   ? pfeile[static_cast<std::size_t>(Zahl(0, 3))]
                  : k < 50 ? (Zahl(0, 1) ? Qt::Key_PageDown : Qt::Key_PageUp)
@@ -992,10 +1008,10 @@ private:
             e.art = EArt::FingerRunter;
             e.finger = ++fingerId_;
             QPoint p(Zahl(0, w - 1), Zahl(0, h - 1));
-            const bool voll = l.form->Zustand().Bilder.FreierPlatz() < 1;
+            const bool voll = l.form->Sitzung().Zustand().Bilder.FreierPlatz() < 1;
             if (Zahl(0, 2) != 0 || (voll && Zahl(0, 9) != 0)) {
                 std::int32_t n = 0;
-                const TBildTabelle& bilder = l.form->Zustand().Bilder;
+                const TBildTabelle& bilder = l.form->Sitzung().Zustand().Bilder;
                 while (n < MaxZeiger && IstGesetzt(bilder[n + 1]))
                     ++n;
                 if (n > 0) {
@@ -1047,7 +1063,7 @@ private:
             p = {Zahl(0, w - 1), Zahl(0, h - 1)};
         } else if (r < 60) {
             std::int32_t n = 0;
-            const TBildTabelle& bilder = l.form->Zustand().Bilder;
+            const TBildTabelle& bilder = l.form->Sitzung().Zustand().Bilder;
             while (n < MaxZeiger && IstGesetzt(bilder[n + 1]))
                 ++n;
             const TPoint o = bilder[Zahl(1, std::min(MaxZeiger, n + 1))].Ort;
@@ -1178,7 +1194,7 @@ private slots:
             boxen += l.m->boxen - vorher;
         }
         std::int32_t gesetzt = 0;
-        while (gesetzt < MaxZeiger && IstGesetzt(l.form->Zustand().Bilder[gesetzt + 1]))
+        while (gesetzt < MaxZeiger && IstGesetzt(l.form->Sitzung().Zustand().Bilder[gesetzt + 1]))
             ++gesetzt;
         const auto art = [&arten](EArt a) { return arten[static_cast<std::size_t>(a)]; };
         qInfo("random user: seed %llu, %zu events in %.1f s (moves %d, presses %d, releases %d, "
@@ -1188,7 +1204,7 @@ private slots:
               "messages; %d entries placed at the end)",
               static_cast<unsigned long long>(seed), folge.size(), uhr.elapsed() / 1000.0,
               art(EArt::Bewegen), art(EArt::Druecken), art(EArt::Loslassen), art(EArt::Tick),
-              art(EArt::Menue), art(EArt::Scrollen), art(EArt::ScrollKlick), art(EArt::MemoKlick),
+              art(EArt::Menu), art(EArt::Scrollen), art(EArt::ScrollKlick), art(EArt::MemoKlick),
               art(EArt::Taste), l.feldTasten, art(EArt::FingerRunter), art(EArt::FingerBewegen),
               art(EArt::FingerHoch), art(EArt::FingerAbbruch), art(EArt::FingerLang), l.langdruecke,
               boxen, gesetzt);

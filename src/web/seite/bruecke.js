@@ -1,82 +1,100 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bridge to the program: the only part of the page that touches
-// emscripten's runtime (Module, the memory HEAPU8, UTF8ToString) and the
-// program's calls. It holds the program's field and reads the page's data
-// once; the other modules take every fact of the program from those data.
+// emscripten's runtime (Module, the memory HEAPU8, UTF8ToString,
+// runtimeInitialized) and the program's calls. The runtime declares them at
+// the top level of the page's one script, which the bundle of these modules
+// closes (src/web/CMakeLists.txt): they are global names here, imported
+// from nowhere. It reads the page's data once, makes the program's calls
+// from their list (daten.aufrufe) and holds the program's session; the
+// other modules take every fact of the program from those data.
+//
 // Every way in is one event by its name (daten.ereignisse) with its
-// numbers; it answers the bits of what it asked (daten.antwort). Everything
-// else the page shows comes from the view. Positions are device pixels of
-// the field.
+// numbers; every frame is one call with the ticks due. Both answer a record
+// (daten.satz): the answer's bits (daten.antwort), the view's number, the
+// long press's contact, and for a frame the changed rectangles and the
+// pixels in the program's memory. The view (what the page shows besides
+// the canvas) is fetched only when its number moved. Positions and sizes
+// are device pixels of the field.
 
 // Calls weiter with the bridge once the program's runtime runs; the program
-// has started then, with a field of no size yet.
+// has started then, with a session of no size yet.
 //
 // A test may set window.ifeldMitschrift to an array (or anything with push)
-// before the page starts: every event and every new field is then written
-// into it as [name, ...numbers] (['neu'] for a new field), in the order
-// made: what the page did, to replay beside it.
-function brueckeErwarten(weiter) {
+// before the page starts: every event, every frame and every new session is
+// then written into it as [name, ...numbers] (['bild', ticks] for a frame,
+// ['neu'] for a new session), in the order made: what the page did, to
+// replay beside it.
+export function brueckeErwarten(weiter) {
   const mitschrift = window.ifeldMitschrift;
   function schreiben(...aufruf) {
     if (mitschrift) mitschrift.push(aufruf);
   }
 
   function anlegen() {
-    schreiben('neu');
-    let feld = Module._ifeld_neu();
-    const daten = JSON.parse(UTF8ToString(Module._ifeld_seitendaten(feld)));
+    const daten = JSON.parse(UTF8ToString(Module._ifeld_seitendaten()));
+    // Each call by its name without the prefix, with its parameters.
+    const rufe = Object.fromEntries(
+      daten.aufrufe.map(({ name }) => [name.replace(/^ifeld_/, ''), Module['_' + name]]),
+    );
     const arten = new Map(daten.ereignisse.map((e, i) => [e.name, i]));
+    const wort = Object.fromEntries(daten.satz.map((name, i) => [name, i]));
+    // A record's words, read at once: the next call overwrites it.
+    function satz(zeiger) {
+      const w = new Int32Array(HEAPU8.buffer, zeiger, daten.satz.length);
+      return Object.fromEntries(daten.satz.map((name) => [name, w[wort[name]]]));
+    }
+    schreiben('neu');
+    let sitzung = rufe.neu();
+    // The last view, and its number.
+    let ansicht = null;
+    let ansichtNummer = -1;
     // The field's pixels as an image over the program's memory, made anew
-    // when the memory's buffer grows, the pixels move or the size changes.
-    let bild = null,
-      bildPuffer = null,
-      bildZeiger = 0;
+    // when the program says the image is new, or the memory's buffer grew.
+    let bild = null;
+    const bildBit = 1 << daten.antwort.indexOf('bild');
 
     return {
       daten,
-      // The program started afresh: a new field in place of the old one.
+      // The program started afresh: a new session in place of the old one.
       neuStarten() {
         schreiben('neu');
-        Module._ifeld_weg(feld);
-        feld = Module._ifeld_neu();
+        rufe.weg(sitzung);
+        sitzung = rufe.neu();
         bild = null;
+        ansichtNummer = -1;
       },
-      // An event of daten.ereignisse by its name, with its numbers; what it
-      // asked, as the bits of daten.antwort.
+      // An event of daten.ereignisse by its name, with its numbers; its
+      // record.
       ereignis(name, ...zahlen) {
         const art = arten.get(name);
         if (art === undefined) throw new Error('no event ' + name);
         schreiben(name, ...zahlen);
-        return Module._ifeld_ereignis(feld, art, ...zahlen);
+        return satz(rufe.ereignis(sitzung, art, ...zahlen));
       },
-      // What the page shows besides the canvas (TWebFeld::Ansicht).
-      ansicht: () => JSON.parse(UTF8ToString(Module._ifeld_ansicht(feld))),
-      // The field's changed rectangles since the last call, for a field of
-      // breite x hoehe: the pixels as an image, and the rectangles as left,
-      // top, right, bottom in a row; null for none.
-      darstellen(breite, hoehe) {
-        const n = Module._ifeld_darstellen(feld);
-        if (n === 0 || breite === 0 || hoehe === 0) return null;
-        const zeiger = Module._ifeld_rgba(feld);
-        if (
-          !bild ||
-          bildPuffer !== HEAPU8.buffer ||
-          bildZeiger !== zeiger ||
-          bild.width !== breite ||
-          bild.height !== hoehe
-        ) {
+      // A frame: the ticks due, then the changed rectangles. Its record,
+      // with the image over the program's memory (bild, null when there is
+      // nothing to put) and the rectangles as left, top, right, bottom in a
+      // row.
+      bild(ticks) {
+        schreiben('bild', ticks);
+        const s = satz(rufe.bild(sitzung, ticks));
+        if (s.anzahl === 0) return { ...s, bild: null, rechtecke: null };
+        if ((s.antwort & bildBit) !== 0 || !bild || bild.data.buffer !== HEAPU8.buffer)
           bild = new ImageData(
-            new Uint8ClampedArray(HEAPU8.buffer, zeiger, breite * hoehe * 4),
-            breite,
-            hoehe,
+            new Uint8ClampedArray(HEAPU8.buffer, s.pixel, s.breite * s.hoehe * 4),
+            s.breite,
+            s.hoehe,
           );
-          bildPuffer = HEAPU8.buffer;
-          bildZeiger = zeiger;
+        return { ...s, bild, rechtecke: new Int32Array(HEAPU8.buffer, s.rechtecke, s.anzahl * 4) };
+      },
+      // What the page shows besides the canvas, as the record of nummer
+      // says it is (TSeitenSitzung::Ansicht): fetched when the number moved.
+      ansicht(nummer) {
+        if (nummer !== ansichtNummer || !ansicht) {
+          ansicht = JSON.parse(UTF8ToString(rufe.ansicht(sitzung)));
+          ansichtNummer = nummer;
         }
-        return {
-          bild,
-          rechtecke: new Int32Array(HEAPU8.buffer, Module._ifeld_rechtecke(feld), n * 4),
-        };
+        return ansicht;
       },
     };
   }

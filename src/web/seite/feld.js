@@ -8,10 +8,9 @@
 // steuerelemente: the scroll bar's and the memo's elements, each with its
 // design rectangle [left, top, width, height] in CSS pixels of the field
 // (the browser's own scale stands for the design's density); ausfuehren
-// carries out what an event asked; anfordern asks for a frame that presents
-// the field.
-function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
-  const MenueHoehe = 28; // CSS pixels, rounded to whole device pixels
+// carries out what an event asked.
+export function feldAnlegen({ bruecke, steuerelemente, ausfuehren }) {
+  const MenuHoehe = 28; // CSS pixels, rounded to whole device pixels
 
   const feldbereich = document.getElementById('feldbereich');
   const leinwand = document.getElementById('feld');
@@ -28,9 +27,9 @@ function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
   const menu = document.getElementById('menu');
   // Whole device pixels, so that the canvas starts on one.
   const geraetegenau = (v) => Math.round(v * dpr) / dpr + 'px';
-  function menueHoeheSetzen() {
+  function menuHoeheSetzen() {
     dpr = window.devicePixelRatio || 1;
-    document.documentElement.style.setProperty('--menuehoehe', geraetegenau(MenueHoehe));
+    document.documentElement.style.setProperty('--menuhoehe', geraetegenau(MenuHoehe));
     feldObenSetzen();
     dprBeobachten();
   }
@@ -45,9 +44,9 @@ function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
 
   let dprAbfrage = null;
   function dprBeobachten() {
-    if (dprAbfrage) dprAbfrage.removeEventListener('change', menueHoeheSetzen);
+    if (dprAbfrage) dprAbfrage.removeEventListener('change', menuHoeheSetzen);
     dprAbfrage = window.matchMedia(`(resolution: ${dpr}dppx)`);
-    dprAbfrage.addEventListener('change', menueHoeheSetzen);
+    dprAbfrage.addEventListener('change', menuHoeheSetzen);
   }
 
   // Where they stand; on a screen too small for them (a phone), no further
@@ -75,27 +74,33 @@ function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
       leinwand.width = breite;
       leinwand.height = hoehe;
     }
-    bruecke.ereignis(
-      'groesse',
-      breite,
-      hoehe,
-      Math.round(window.innerWidth * dpr),
-      Math.round(window.innerHeight * dpr),
-      Math.round(dpr * bruecke.daten.verhaeltnisTeile),
+    ausfuehren(
+      bruecke.ereignis(
+        'groesse',
+        breite,
+        hoehe,
+        Math.round(window.innerWidth * dpr),
+        Math.round(window.innerHeight * dpr),
+        Math.round(dpr * bruecke.daten.verhaeltnisTeile),
+      ),
     );
     // The controls' edges, rounded as the browser places them on device
     // pixels.
     const k = (v) => Math.round(v * dpr);
     const kanten = ([, [l, t, b, h]]) => [k(l), k(t), k(l + b), k(t + h)];
-    bruecke.ereignis('steuerelemente', ...steuerelemente.flatMap(kanten));
-    anfordern();
+    ausfuehren(bruecke.ereignis('steuerelemente', ...steuerelemente.flatMap(kanten)));
   }
 
-  // The page's window is active once it shows with its size: the program
-  // learns so with every size, and the rules activate on the first.
+  // The page's window shows with its size, or became active: the program
+  // is set up at the first such activation and hears the others as
+  // nothing.
+  function aktivieren() {
+    if (!beendet && breite > 0 && hoehe > 0) ausfuehren(bruecke.ereignis('aktivierung'));
+  }
+
   function melden() {
     groesseMelden(...beobachtet);
-    if (breite > 0 && hoehe > 0) ausfuehren(bruecke.ereignis('aktivierung'));
+    aktivieren();
   }
 
   new ResizeObserver((eintraege) => {
@@ -114,25 +119,27 @@ function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
   window.addEventListener('resize', () => {
     if (!beendet && breite > 0) groesseMelden(breite, hoehe);
   });
+  window.addEventListener('focus', aktivieren);
 
-  // The canvas's changed rectangles, straight from the program's memory.
-  function darstellen() {
-    const d = bruecke.darstellen(breite, hoehe);
-    if (!d) return;
+  // A frame: the ticks due, then the canvas's changed rectangles, straight
+  // from the program's memory. Its record.
+  function praesentieren(ticks) {
+    const d = bruecke.bild(ticks);
     const r = d.rechtecke;
-    for (let i = 0; i < r.length; i += 4)
+    for (let i = 0; r && i < r.length; i += 4)
       kontext.putImageData(d.bild, 0, 0, r[i], r[i + 1], r[i + 2] - r[i], r[i + 3] - r[i + 1]);
+    return d;
   }
 
   // A real mouse's positions lie on device pixels; the bias keeps them
   // there through the CSS scale (a binary fraction, exact at every scale).
   const Vorhalt = 2 ** -8;
 
-  menueHoeheSetzen();
+  menuHoeheSetzen();
 
   return {
     leinwand,
-    darstellen,
+    praesentieren,
     // The field's origin in CSS pixels of the viewport; the overlays over
     // the canvas are placed from it.
     cssUrsprung: () => [links, oben],
@@ -155,7 +162,7 @@ function feldAnlegen({ bruecke, steuerelemente, ausfuehren, anfordern }) {
       beendet = true;
       feldbereich.inert = true;
     },
-    // The program started afresh: it learns the field's size and activates.
+    // The program started afresh: it learns the field's size and is set up.
     neu() {
       beendet = false;
       feldbereich.inert = false;

@@ -3,12 +3,13 @@
 // to the program at its device pixel; the program decides what it does. A
 // finger or a pen goes to the program as a finger, which makes a tap a left
 // click, a drag a left drag from where it began, a long press a right click
-// where it is held; the page keeps the long press's time and shows its
-// growing sign where the program's view says a finger waits.
+// where it is held; the page keeps the long press's clock as the program's
+// answers start and stop it, and shows its growing sign where the
+// program's view says a finger waits.
 
 // feld is the field (feld.js); langdruck the long press's time and sign
 // (daten.langdruck); ausfuehren carries out what an event asked.
-function handAnlegen({ bruecke, feld, langdruck, ausfuehren }) {
+export function handAnlegen({ bruecke, feld, langdruck, ausfuehren }) {
   const leinwand = feld.leinwand;
   // The buttons bit of a button number.
   const Bit = [1, 4, 2, 8, 16];
@@ -16,9 +17,10 @@ function handAnlegen({ bruecke, feld, langdruck, ausfuehren }) {
   zeichen.style.animationDuration = langdruck.ms + 'ms';
   // A press that closed a menu, with its moves and release: not the field's.
   let verschluckt = false;
-  // The one finger or pen the program follows (its pointer id) and the
-  // long press's timer; others meanwhile are ignored.
+  // The one finger or pen the page follows (its pointer id); others
+  // meanwhile are ignored.
   let kontakt = null;
+  let langUhr = null; // the long press's clock
 
   function runter(e, knopf) {
     // The left button holds the pointer: its moves and release come to the
@@ -34,20 +36,14 @@ function handAnlegen({ bruecke, feld, langdruck, ausfuehren }) {
   }
 
   function kontaktEnde() {
-    clearTimeout(kontakt.uhr);
     if (leinwand.hasPointerCapture(kontakt.id)) leinwand.releasePointerCapture(kontakt.id);
-    zeichen.hidden = true;
     kontakt = null;
   }
 
   function kontaktRunter(e) {
     leinwand.setPointerCapture(e.pointerId);
     const id = e.pointerId;
-    const k = { id };
-    kontakt = k;
-    k.uhr = setTimeout(() => {
-      if (kontakt === k) ausfuehren(bruecke.ereignis('fingerLang', id));
-    }, langdruck.ms);
+    kontakt = { id };
     // A pen hits as the mouse does; a finger reaches further.
     ausfuehren(
       bruecke.ereignis('fingerRunter', id, ...feld.punkt(e), e.pointerType === 'pen' ? 1 : 0),
@@ -157,11 +153,19 @@ function handAnlegen({ bruecke, feld, langdruck, ausfuehren }) {
     leinwand.addEventListener(art, (e) => e.preventDefault());
 
   return {
-    // The long press's sign where the program's view says a finger waits;
-    // it and the timer go once it no longer waits.
+    // The long press's clock for contact id, as the program's answer
+    // started it: held that long, the finger's long press is due.
+    langdruckStart(id) {
+      clearTimeout(langUhr);
+      langUhr = setTimeout(() => ausfuehren(bruecke.ereignis('fingerLang', id)), langdruck.ms);
+    },
+    langdruckEnde() {
+      clearTimeout(langUhr);
+      langUhr = null;
+    },
+    // The long press's sign where the program's view says a finger waits.
     zeigen(ansicht) {
       if (!ansicht.langdruck) {
-        if (kontakt) clearTimeout(kontakt.uhr);
         zeichen.hidden = true;
         return;
       }
@@ -172,7 +176,7 @@ function handAnlegen({ bruecke, feld, langdruck, ausfuehren }) {
       // Its growth starts anew with each showing: a hidden element has none.
       zeichen.hidden = false;
     },
-    // The press under way closed a menu (menueleiste.js): it and the rest of
+    // The press under way closed a menu (menuleiste.js): it and the rest of
     // it are not the field's.
     verschlucken() {
       verschluckt = true;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's message (the full table): a modal dialog with one button;
-// Return and Escape close it too. The clock goes on meanwhile.
+// Return and Escape close it too. The clock goes on meanwhile. The program
+// hears when it closed, and may ask for it again: one message waited.
 
 // texte holds the title, the message and the button's caption
 // (daten.texte); fokusZurueck gives the focus back to the field once
-// it closes.
-function meldungAnlegen({ texte, fokusZurueck }) {
+// it closes; geschlossen tells the program.
+export function meldungAnlegen({ texte, fokusZurueck, geschlossen }) {
   const dialog = document.getElementById('meldung');
   const knopf = document.getElementById('meldungok');
   document.getElementById('meldungstitel').textContent = texte.titel;
@@ -25,10 +26,11 @@ function meldungAnlegen({ texte, fokusZurueck }) {
   dialog.addEventListener('close', () => {
     const a = document.activeElement;
     if (!a || a === document.body || dialog.contains(a)) fokusZurueck();
+    geschlossen();
   });
 
   return {
-    // Shown, as a rule asked; once while it is open.
+    // Shown, as the program asked: never while it is open.
     zeigen() {
       if (dialog.open) return;
       dialog.showModal();
@@ -40,6 +42,7 @@ function meldungAnlegen({ texte, fokusZurueck }) {
         if (dialog.open && !dialog.contains(document.activeElement)) knopf.focus();
       });
     },
+    // Closed as the program ended: it hears of it as of nothing.
     schliessen() {
       if (dialog.open) dialog.close();
     },

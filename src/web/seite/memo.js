@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help memo over the field: the help lines from the page's data, shown
-// and hidden as the program asks. Every press and release of a button on
-// it goes to the program, which decides what is a click on it (and hides
-// it). From the keyboard, Return or Space on it give the memo click command;
-// Escape is the keyboard's (tastatur.js).
+// and hidden as the program asks; an editable text, as on the desktop,
+// which a screen reader reads line by line. Every press and release of a
+// button on it goes to the program, which decides what is a click on it
+// (and hides it). From the keyboard, Escape closes it (tastatur.js).
 
 // hilfe is the help text's lines, schrift the design's font (its pixel
-// height and text height); memoKlick the memo click's command number;
-// ausfuehren carries out what an event asked; fokusZurueck gives the focus
-// back to the field.
-function memoAnlegen({ bruecke, hilfe, schrift, memoKlick, ausfuehren, fokusZurueck }) {
+// height and text height); ausfuehren carries out what an event asked.
+export function memoAnlegen({ bruecke, hilfe, schrift, ausfuehren }) {
   // The smallest font, and the step down to it, in CSS pixels.
   const KleinsteSchrift = 8,
     SchriftSchritt = 0.5;
@@ -36,22 +34,18 @@ function memoAnlegen({ bruecke, hilfe, schrift, memoKlick, ausfuehren, fokusZuru
       e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom;
     ausfuehren(bruecke.ereignis('memoHoch', e.button, drauf ? 1 : 0));
   });
-  memo.addEventListener('keydown', (e) => {
-    if (e.key !== 'Enter' && e.key !== ' ') return;
-    e.preventDefault();
-    ausfuehren(bruecke.ereignis('befehl', memoKlick));
-  });
 
   function zeigen(sichtbar) {
     memo.hidden = !sichtbar;
     if (sichtbar) einpassen();
-    else if (document.activeElement === memo || document.activeElement === document.body)
-      fokusZurueck();
   }
 
   return {
     // Shown or hidden, as a rule asked.
     zeigen,
+    fokussieren() {
+      memo.focus({ preventScroll: true });
+    },
     // The program started afresh: hidden.
     neu() {
       zeigen(false);

@@ -7,9 +7,8 @@
 
 // bereich is the bar's range, steps and start position, aktionen the
 // scroll actions' numbers (daten.scrollAktionen), name the bar's
-// accessible name; ausfuehren carries out what an event asked;
-// fokusZurueck gives the focus back to the field.
-function rollbalkenAnlegen({ bruecke, bereich, aktionen, name, ausfuehren, fokusZurueck }) {
+// accessible name; ausfuehren carries out what an event asked.
+export function rollbalkenAnlegen({ bruecke, bereich, aktionen, name, ausfuehren }) {
   const MinSchieber = 8; // the thumb's least width, CSS pixels
   const balken = document.getElementById('scrbar');
   const bahn = balken.querySelector('.bahn');
@@ -133,7 +132,9 @@ function rollbalkenAnlegen({ bruecke, bereich, aktionen, name, ausfuehren, fokus
     zeigen(sichtbar) {
       balken.hidden = !sichtbar;
       if (sichtbar) zeichnen();
-      else if (document.activeElement === balken) fokusZurueck();
+    },
+    fokussieren() {
+      balken.focus({ preventScroll: true });
     },
     // The program started afresh: hidden, at the start position.
     neu() {

@@ -1,11 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's life: once the program's runtime runs, the modules are joined
-// around the bridge and the program starts; what an event asks is carried
-// out here by the module it concerns. After the events of the page (not
-// after ticks) every module shows what the program's view says of it: the
-// check marks, the scroll bar's position, the cursor, the keyboard's mark,
-// the long press's sign and the texts for a screen reader. When the
-// program ends, the page says so and offers to start it afresh.
+// The page's entry: esbuild bundles it, with the modules it imports, into
+// the script that follows emscripten's runtime (src/web/CMakeLists.txt).
+// Once the program's runtime runs, the modules are joined around the
+// bridge and the program starts; what an event asks is carried out here by
+// the module it concerns. Whenever the view's number moved, every module
+// shows what the program's view says of it: the check marks, the scroll
+// bar's position, the cursor, the keyboard's mark, the long press's sign
+// and the texts for a screen reader. When the program ends, the page says
+// so and offers to start it afresh.
+
+import { brueckeErwarten } from './bruecke.js';
+import { feldAnlegen } from './feld.js';
+import { handAnlegen } from './hand.js';
+import { meldungAnlegen } from './meldung.js';
+import { memoAnlegen } from './memo.js';
+import { menuleisteAnlegen } from './menuleiste.js';
+import { rollbalkenAnlegen } from './rollbalken.js';
+import { tastaturAnlegen } from './tastatur.js';
+import { uhrAnlegen } from './uhr.js';
+import { vorlesenAnlegen } from './vorlesen.js';
 
 function seiteStarten(bruecke) {
   const b = bruecke.daten;
@@ -34,8 +47,7 @@ function seiteStarten(bruecke) {
   const fokusZurueck = () => feld.fokussieren();
   const uhr = uhrAnlegen({
     tickMs: b.tickMs,
-    tick: () => ausfuehren(bruecke.ereignis('tick')),
-    darstellen: () => feld.darstellen(),
+    bild: (ticks) => bedienen(feld.praesentieren(ticks)),
   });
   const rollbalken = rollbalkenAnlegen({
     bruecke,
@@ -43,17 +55,18 @@ function seiteStarten(bruecke) {
     aktionen: b.scrollAktionen,
     name: b.texte.scrBarLambda,
     ausfuehren: bedienen,
-    fokusZurueck,
   });
   const memo = memoAnlegen({
     bruecke,
     hilfe: b.texte.hilfe,
     schrift: b.schrift,
-    memoKlick: b.befehle.MemoKlick,
     ausfuehren: bedienen,
-    fokusZurueck,
   });
-  const meldung = meldungAnlegen({ texte: b.texte, fokusZurueck });
+  const meldung = meldungAnlegen({
+    texte: b.texte,
+    fokusZurueck,
+    geschlossen: () => bedienen(bruecke.ereignis('meldungZu')),
+  });
   const feld = feldAnlegen({
     bruecke,
     steuerelemente: [
@@ -61,32 +74,58 @@ function seiteStarten(bruecke) {
       [document.getElementById('memo'), b.memo],
     ],
     ausfuehren: bedienen,
-    anfordern: () => uhr.anfordern(),
   });
   const hand = handAnlegen({ bruecke, feld, langdruck: b.langdruck, ausfuehren: bedienen });
   const tastatur = tastaturAnlegen({ bruecke, tasten: b.tasten, feld, ausfuehren: bedienen });
   const vorlesen = vorlesenAnlegen({ leinwand: feld.leinwand, name: b.texte.feld });
-  const menueleiste = menueleisteAnlegen({
-    menue: b.menue,
-    name: b.texte.menueLeiste,
+  const menuleiste = menuleisteAnlegen({
+    menu: b.menu,
+    name: b.texte.menuLeiste,
     befehlGeben: (nummer) => bedienen(bruecke.ereignis('befehl', nummer)),
     verschlucken: () => hand.verschlucken(),
     fokusZurueck,
   });
 
-  // What an event asked, carried out; then, once per task, what the
-  // program's view says.
+  // The focus coming to or leaving the field, the scroll bar or the memo:
+  // where it is now, and whether the keyboard (Tab) brought it.
+  const fokusElemente = [
+    [feld.leinwand, b.fokus.feld],
+    [document.getElementById('scrbar'), b.fokus.scrBar],
+    [document.getElementById('memo'), b.fokus.memo],
+  ];
+  const fokusZiel = (element) =>
+    fokusElemente.find(([e]) => e === element)?.[1] ?? b.fokus.anderswo;
+  let tab = false;
+  window.addEventListener('keydown', (e) => (tab = e.key === 'Tab'), true);
+  window.addEventListener('pointerdown', () => (tab = false), true);
+  for (const [element] of fokusElemente) {
+    element.addEventListener('focus', () =>
+      bedienen(bruecke.ereignis('fokus', fokusZiel(element), tab ? 1 : 0)),
+    );
+    element.addEventListener('blur', (e) =>
+      bedienen(bruecke.ereignis('fokus', fokusZiel(e.relatedTarget), 0)),
+    );
+  }
+
+  // What an event asked, carried out; then, once per task and only when
+  // its number moved, what the program's view says.
+  // The view's number as the last record gave it, and as last shown.
+  let ansichtNummer = 0;
+  let gezeigt = -1;
   let geplant = false;
-  function bedienen(a) {
-    ausfuehren(a);
-    if (geplant) return;
+  function bedienen(satz) {
+    ansichtNummer = satz.ansichtNummer;
+    ausfuehren(satz);
+    if (geplant || ansichtNummer === gezeigt) return;
     geplant = true;
     queueMicrotask(ansichtZeigen);
   }
   function ansichtZeigen() {
     geplant = false;
-    const v = bruecke.ansicht();
-    menueleiste.ankreuzen(v.haken);
+    if (ansichtNummer === gezeigt) return;
+    gezeigt = ansichtNummer;
+    const v = bruecke.ansicht(ansichtNummer);
+    menuleiste.ankreuzen(v.haken);
     rollbalken.stellen(v.scrBarPosition);
     feld.fadenkreuz(v.fadenkreuz);
     hand.zeigen(v);
@@ -96,14 +135,19 @@ function seiteStarten(bruecke) {
   ansichtZeigen();
 
   // What an event asked, carried out.
-  function ausfuehren(a) {
-    const hat = (bit) => (a & bit) !== 0;
+  function ausfuehren(satz) {
+    const hat = (bit) => (satz.antwort & bit) !== 0;
     if (hat(A.timer)) uhr.schalten(hat(A.timerAn));
+    if (hat(A.fokusFeld)) fokusZurueck();
     if (hat(A.scrBar)) rollbalken.zeigen(hat(A.scrBarSichtbar));
     if (hat(A.memo)) memo.zeigen(hat(A.memoSichtbar));
-    if (hat(A.praesentieren)) uhr.anfordern();
+    if (hat(A.fokusScrBar)) rollbalken.fokussieren();
+    if (hat(A.fokusMemo)) memo.fokussieren();
+    if (hat(A.langdruckEnde)) hand.langdruckEnde();
+    if (hat(A.langdruckStart)) hand.langdruckStart(satz.langdruckId);
+    if (hat(A.praesentieren) || hat(A.bild)) uhr.anfordern();
     if (hat(A.meldung)) {
-      feld.darstellen();
+      feld.praesentieren(0);
       meldung.zeigen();
     }
     if (hat(A.schliessen)) beenden();
@@ -112,10 +156,10 @@ function seiteStarten(bruecke) {
   // The program has ended: it stands still under the page's notice, with
   // the last it drew.
   function beenden() {
-    feld.darstellen();
+    feld.praesentieren(0);
     uhr.beenden();
     feld.beenden();
-    menueleiste.sperren(true);
+    menuleiste.sperren(true);
     meldung.schliessen();
     hinweis.hidden = false;
     wiederStarten.focus();
@@ -126,8 +170,10 @@ function seiteStarten(bruecke) {
     uhr.neu();
     rollbalken.neu();
     memo.neu();
-    menueleiste.sperren(false);
+    menuleiste.sperren(false);
     vorlesen.neu();
+    ansichtNummer = 0;
+    gezeigt = -1;
     ansichtZeigen();
     hinweis.hidden = true;
     feld.neu();

@@ -3,62 +3,33 @@
 // goes to it by that name, and the program moves the keyboard's place,
 // clicks, picks up, drops and deletes there; Escape closes the memo
 // wherever the focus is in the field's area. The page marks the keyboard's
-// place over the canvas while the keyboard works the field and it has the
-// focus, as the program's view says.
+// place over the canvas where and while the program's view says.
 
 // tasten is the key names (daten.tasten), feld the field (feld.js);
 // ausfuehren carries out what an event asked.
-function tastaturAnlegen({ bruecke, tasten, feld, ausfuehren }) {
+export function tastaturAnlegen({ bruecke, tasten, feld, ausfuehren }) {
   const leinwand = feld.leinwand;
   const marke = document.getElementById('tastaturmarke');
   const druecken = (name, umschalt) =>
     ausfuehren(bruecke.ereignis('taste', tasten.indexOf(name), umschalt ? 1 : 0));
-  let tastatur = false; // the view says the keyboard works the field
 
   leinwand.addEventListener('keydown', (e) => {
     if (e.ctrlKey || e.altKey || e.metaKey) return;
-    // Tab moves the focus on: the program hears of it when it arrives.
-    if (e.key === 'Tab' || !tasten.includes(e.key)) return;
+    if (!tasten.includes(e.key)) return;
     e.preventDefault();
     druecken(e.key, e.shiftKey);
   });
   document.getElementById('feldbereich').addEventListener('keydown', (e) => {
     if (e.key === 'Escape' && !e.defaultPrevented && e.target !== leinwand) druecken(e.key, false);
   });
-  // A focus that came by Tab.
-  let tab = false;
-  window.addEventListener(
-    'keydown',
-    (e) => {
-      tab = e.key === 'Tab';
-    },
-    true,
-  );
-  window.addEventListener(
-    'pointerdown',
-    () => {
-      tab = false;
-    },
-    true,
-  );
-  function fokusZeigen() {
-    leinwand.classList.toggle('tastaturfokus', tastatur && document.activeElement === leinwand);
-  }
-  leinwand.addEventListener('focus', () => {
-    if (tab) druecken('Tab', false);
-    fokusZeigen();
-  });
-  leinwand.addEventListener('blur', fokusZeigen);
-
   return {
-    // The keyboard's place and whether the keyboard works the field, from
-    // the program's view.
+    // The keyboard's place and whether its mark shows, from the program's
+    // view.
     zeigen(ansicht) {
       const [x, y] = feld.cssOrt(...ansicht.tastenort);
       marke.style.left = x + 'px';
       marke.style.top = y + 'px';
-      tastatur = ansicht.tastatur;
-      fokusZeigen();
+      leinwand.classList.toggle('tastaturfokus', ansicht.tastatur);
     },
   };
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's timer: switched by the rules, it ticks every tickMs by the
-// clock, the ticks due caught up in each animation frame; the field is
-// presented once per frame.
+// The program's timer: switched by the program, it ticks every tickMs by the
+// clock; each animation frame is one call into the program with the ticks
+// due, which also presents the field.
 
-// tick runs one tick of the program, darstellen presents the field.
-function uhrAnlegen({ tickMs, tick, darstellen }) {
+// bild runs a frame with the ticks due and presents the field.
+export function uhrAnlegen({ tickMs, bild }) {
   // At most this many ticks catch up in one frame; a longer gap, a hidden
   // tab or a stalled machine, is not made up.
   const MaxTicksJeBild = 25;
@@ -24,24 +24,22 @@ function uhrAnlegen({ tickMs, tick, darstellen }) {
   function bildLauf(zeit) {
     angefordert = false;
     if (beendet) return;
+    let faellig = 0;
     if (an) {
       if (bezug === null) {
         bezug = zeit;
         ticksSeitBezug = 0;
       }
-      let faellig = Math.floor((zeit - bezug) / tickMs) - ticksSeitBezug;
+      faellig = Math.floor((zeit - bezug) / tickMs) - ticksSeitBezug;
       if (faellig > MaxTicksJeBild) {
         bezug = zeit - (ticksSeitBezug + MaxTicksJeBild) * tickMs;
         faellig = MaxTicksJeBild;
       }
-      // Every tick runs its pass: the picture is the desktop's at that
-      // step. A tick may switch the timer off or end the program.
-      for (; faellig > 0 && an && !beendet; --faellig) {
-        ++ticksSeitBezug;
-        tick();
-      }
+      ticksSeitBezug += faellig;
     }
-    darstellen();
+    // Every tick runs its pass in the program: the picture is the
+    // desktop's at that step.
+    bild(faellig);
     if (an && !beendet) anfordern();
   }
 

@@ -5,7 +5,7 @@
 // page, never per tick.
 
 // name is the field's accessible name (daten.texte.feld).
-function vorlesenAnlegen({ leinwand, name }) {
+export function vorlesenAnlegen({ leinwand, name }) {
   const text = document.getElementById('feldtext');
   const region = document.getElementById('ansage');
   leinwand.setAttribute('role', 'application');

@@ -735,7 +735,7 @@ int Sitzung::Skaliert(int pixel) const {
     return static_cast<int>(std::lround(pixel * skala_));
 }
 
-::testing::AssertionResult Sitzung::Menue(int titel, int eintraege, int eintrag) {
+::testing::AssertionResult Sitzung::Menu(int titel, int eintraege, int eintrag) {
     const auto titelListe = Titel(Foto());
     if (titel >= static_cast<int>(titelListe.size()))
         return ::testing::AssertionFailure()
@@ -756,7 +756,7 @@ int Sitzung::Skaliert(int pixel) const {
         }))
         return ::testing::AssertionFailure()
                << "submenu of caption " << titel << " shows " << zeilen.size() << " items; "
-               << LetztesAblegen("menue");
+               << LetztesAblegen("menu");
     const Spanne z = zeilen[static_cast<std::size_t>(eintrag)];
     const auto spalten =
         Tintenlaeufe(letztes_, {unter.x, z.anfang, unter.w, z.Laenge()}, true, Skaliert(20));
@@ -769,7 +769,7 @@ int Sitzung::Skaliert(int pixel) const {
                 return programm_->Warten(0ms) || Tintenlaeufe(b, unter, false, Skaliert(6)).empty();
             },
             5s))
-        return ::testing::AssertionFailure() << "submenu stays open; " << LetztesAblegen("menue");
+        return ::testing::AssertionFailure() << "submenu stays open; " << LetztesAblegen("menu");
     return ::testing::AssertionSuccess();
 }
 

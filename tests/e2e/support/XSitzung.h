@@ -289,7 +289,7 @@ public:
 
     const Rechteck& Feld() const { return feld_; }
     // The menu bar on the screen.
-    const Rechteck& Menueleiste() const { return leiste_; }
+    const Rechteck& Menuleiste() const { return leiste_; }
     Bild Foto() const;
     // Takes screenshots until the condition holds for one; the last one
     // stays in Letztes() for the failure message.
@@ -318,7 +318,7 @@ public:
     // Opens menu bar caption `titel` (from 0) by a click; with a submenu of
     // `eintraege` items, clicks item `eintrag` (from 0) at its place on the
     // screen.
-    ::testing::AssertionResult Menue(int titel, int eintraege = 0, int eintrag = 0);
+    ::testing::AssertionResult Menu(int titel, int eintraege = 0, int eintrag = 0);
 
     // Visible top-level windows named exactly `name`, with their outer
     // rectangles on the screen.

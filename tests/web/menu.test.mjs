@@ -46,9 +46,9 @@ test('every command with the mouse', async () => {
   const s = await h.seiteOeffnen(browser);
   // The grid at Lambda 100: lines at 25, 125, ...
   assert.ok(await h.warten(async () => (await pixel(s, 25, 60)) === h.Silber));
-  await h.menue(s, 'Gitter', 'Aus');
+  await h.menu(s, 'Gitter', 'Aus');
   assert.ok(await h.warten(async () => (await pixel(s, 25, 60)) === h.Weiss), 'Aus: the grid goes');
-  await h.menue(s, 'Gitter', 'EIn');
+  await h.menu(s, 'Gitter', 'EIn');
   assert.ok(
     await h.warten(async () => (await pixel(s, 25, 60)) === h.Silber),
     'EIn: the grid comes back',
@@ -56,20 +56,20 @@ test('every command with the mouse', async () => {
 
   await h.klick(s, 700, 400);
   assert.ok(await h.warten(async () => h.zaehlen(await h.feldPixel(s), 700, 400, 5, h.Rot) >= 10));
-  await h.menue(s, P, Anhalten);
+  await h.menu(s, P, Anhalten);
   assert.ok(await sichtbar(s, 'scrbar'), 'Anhalten shows the scroll bar');
   assert.ok(await h.warten(() => ruhig(s)), 'and stops the animation');
-  await h.menue(s, P, 'Weiter');
+  await h.menu(s, P, 'Weiter');
   assert.equal(await sichtbar(s, 'scrbar'), false, 'Weiter hides it');
   assert.equal(await ruhig(s), false, 'and the animation goes on');
 
-  await h.menue(s, 'Neu starten');
+  await h.menu(s, 'Neu starten');
   assert.ok(
     await h.warten(async () => h.zaehlen(await h.feldPixel(s), 700, 400, 30, h.Rot) === 0),
     'Neu starten clears',
   );
 
-  await h.menue(s, 'Info');
+  await h.menu(s, 'Info');
   assert.ok(await sichtbar(s, 'memo'));
   const text = await s.page.evaluate(() => document.getElementById('memo').textContent.split('\n'));
   assert.equal(text.length, 21);
@@ -90,7 +90,7 @@ test('every command with the mouse', async () => {
   // What it covered is drawn again by the next passes.
   assert.ok(await h.warten(async () => (await pixel(s, 125, 150)) === h.Silber));
 
-  await h.menue(s, 'Beenden', 'Aufhören');
+  await h.menu(s, 'Beenden', 'Aufhören');
   assert.ok(await sichtbar(s, 'beendet'));
   assert.equal(
     await s.page.evaluate(() => document.getElementById('beendettext').textContent),
@@ -110,7 +110,7 @@ test('every command with the mouse', async () => {
 
 test('the scroll bar while paused: arrows, page, thumb and keys set the wavelength', async () => {
   const s = await h.seiteOeffnen(browser);
-  await h.menue(s, P, Anhalten);
+  await h.menu(s, P, Anhalten);
   const wert = () =>
     s.page.evaluate(() => Number(document.getElementById('scrbar').getAttribute('aria-valuenow')));
   const lage = (sel) =>
@@ -147,7 +147,7 @@ test('the scroll bar while paused: arrows, page, thumb and keys set the waveleng
   for (let i = 0; i < 6; ++i) await s.page.keyboard.press('PageUp');
   assert.equal(await wert(), 400);
   // The rules have Lambda 400: after Weiter the grid has lines at 100, 500.
-  await h.menue(s, P, 'Weiter');
+  await h.menu(s, P, 'Weiter');
   assert.ok(
     await h.warten(async () => {
       const b = await h.feldPixel(s);
@@ -179,9 +179,7 @@ test('the menu bar with the keyboard: F10, arrows, Return, Escape; and a click t
     'Aus by the keyboard',
   );
   assert.equal(
-    await s.page.evaluate(
-      () => document.querySelectorAll('#menu .untermenue:not([hidden])').length,
-    ),
+    await s.page.evaluate(() => document.querySelectorAll('#menu .untermenu:not([hidden])').length),
     0,
   );
 
@@ -200,7 +198,7 @@ test('the menu bar with the keyboard: F10, arrows, Return, Escape; and a click t
   );
 
   // Opened with a click, worked with the keys; Right moves to the next menu.
-  await h.menue(s, P);
+  await h.menu(s, P);
   await k.press('ArrowDown');
   assert.equal(await fokus(s), Anhalten);
   await k.press('ArrowRight');
@@ -216,9 +214,14 @@ test('the menu bar with the keyboard: F10, arrows, Return, Escape; and a click t
   assert.equal(await fokus(s), 'Info');
   await k.press('Enter');
   assert.ok(await sichtbar(s, 'memo'));
-  await s.page.focus('#memo');
+  assert.equal(await h.fokus(s), 'memo', 'the memo takes the focus as it shows');
+  // An editable text, as on the desktop: Return is a new line in it.
   await k.press('Enter');
+  assert.ok(await sichtbar(s, 'memo'));
+  assert.equal(await h.fokus(s), 'memo');
+  await k.press('Escape');
   assert.equal(await sichtbar(s, 'memo'), false);
+  assert.equal(await h.fokus(s), 'feld', 'the field has the focus back');
   await k.press('F10');
   await k.press('ArrowLeft');
   await k.press('Enter');

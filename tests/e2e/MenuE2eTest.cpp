@@ -16,7 +16,7 @@ enum Gitter { gEin, gAus };
 
 } // namespace
 
-class MenueE2eTest : public ::testing::Test {
+class MenuE2eTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(s.Bereit());
@@ -37,14 +37,13 @@ struct Skalierung {
     friend void PrintTo(const Skalierung& s, std::ostream* o) { *o << s.name; }
 };
 
-class WellenlaengeE2eTest : public MenueE2eTest,
-                            public ::testing::WithParamInterface<Skalierung> {};
+class WellenlaengeE2eTest : public MenuE2eTest, public ::testing::WithParamInterface<Skalierung> {};
 
 TEST_P(WellenlaengeE2eTest, pauseFreezesShowsTheScrollBarAndWeiterDrawsTheNewSpacing) {
     const Skalierung& p = GetParam();
     s.Klicken(1600, 900, 1); // a turning phasor, away from the grid check below
     ASSERT_TRUE(s.WartenBis([](const Bild& b) { return Kreuz(b, 1600, 900, Rot); }));
-    ASSERT_TRUE(s.Menue(tWellenlaenge, 2, wAnhalten));
+    ASSERT_TRUE(s.Menu(tWellenlaenge, 2, wAnhalten));
 
     Rechteck leiste;
     ASSERT_TRUE(s.WartenBis([&](const Bild& b) {
@@ -63,7 +62,7 @@ TEST_P(WellenlaengeE2eTest, pauseFreezesShowsTheScrollBarAndWeiterDrawsTheNewSpa
     for (int i = 0; i < p.pfeilklicks; ++i)
         s.Xdotool({"mousemove", std::to_string(s.Feld().x + leiste.Rechts() - leiste.h / 3),
                    std::to_string(y), "mousedown", "1", "mouseup", "1"});
-    ASSERT_TRUE(s.Menue(tWellenlaenge, 2, wWeiter));
+    ASSERT_TRUE(s.Menu(tWellenlaenge, 2, wWeiter));
     s.Parken();
 
     // Cleared (row and column 0 keep the clearing outline), the scroll bar
@@ -82,18 +81,18 @@ INSTANTIATE_TEST_SUITE_P(E2e, WellenlaengeE2eTest,
                                            Skalierung{"oneLineStep", 0, 1, 101}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MenueE2eTest, ausWipesTheGridAndEInBringsItBack) {
-    ASSERT_TRUE(s.Menue(tGitter, 2, gAus));
+TEST_F(MenuE2eTest, ausWipesTheGridAndEInBringsItBack) {
+    ASSERT_TRUE(s.Menu(tGitter, 2, gAus));
     EXPECT_TRUE(s.WartenBis([&](const Bild& b) { return b.Zaehlen(ganz, Silber) == 0; }))
         << s.LetztesAblegen("aus");
-    ASSERT_TRUE(s.Menue(tGitter, 2, gEin));
+    ASSERT_TRUE(s.Menu(tGitter, 2, gEin));
     EXPECT_TRUE(s.WartenBis([&](const Bild& b) {
         return GitterAbweichungen(b, ganz, 100).empty();
     })) << s.LetztesAblegen("ein");
 }
 
-TEST_F(MenueE2eTest, infoShowsTheMemoAndAClickOnItHidesIt) {
-    ASSERT_TRUE(s.Menue(tInfo));
+TEST_F(MenuE2eTest, infoShowsTheMemoAndAClickOnItHidesIt) {
+    ASSERT_TRUE(s.Menu(tInfo));
     Rechteck memo;
     ASSERT_TRUE(s.WartenBis([&](const Bild& b) {
         memo = Umriss(b, ganz, Bedienelement);
@@ -110,7 +109,7 @@ TEST_F(MenueE2eTest, infoShowsTheMemoAndAClickOnItHidesIt) {
     })) << s.LetztesAblegen("memo");
 }
 
-TEST_F(MenueE2eTest, aMenuClosingOverTheEntriesLeavesThemShowing) {
+TEST_F(MenuE2eTest, aMenuClosingOverTheEntriesLeavesThemShowing) {
     const auto titel = s.Titel(s.Foto());
     ASSERT_GT(titel.size(), static_cast<std::size_t>(tGitter));
     // The target's cross lies under the "Gitter" menu once it opens (its two
@@ -141,7 +140,7 @@ TEST_F(MenueE2eTest, aMenuClosingOverTheEntriesLeavesThemShowing) {
     // Paused, so that no pass draws them again after a menu has gone. The
     // paused picture is the reference: at some angles the last pass's erasing
     // stroke has cut a pixel out of a cross.
-    ASSERT_TRUE(s.Menue(tWellenlaenge, 2, wAnhalten));
+    ASSERT_TRUE(s.Menu(tWellenlaenge, 2, wAnhalten));
     s.Parken();
     Bild angehalten = s.Foto();
     ASSERT_TRUE(s.WartenBis([&](const Bild& b) {
@@ -153,7 +152,7 @@ TEST_F(MenueE2eTest, aMenuClosingOverTheEntriesLeavesThemShowing) {
                b.Zaehlen(Um(x + 20, y + 200, 12), Rot) > 15;
     })) << s.LetztesAblegen("angehalten");
 
-    ASSERT_TRUE(s.Menue(tGitter));
+    ASSERT_TRUE(s.Menu(tGitter));
     ASSERT_TRUE(s.WartenBis([&](const Bild& b) { return b.Zaehlen(Um(x, y, 5), Gruen) == 0; }))
         << s.LetztesAblegen("offen");
     s.Taste("Escape");
@@ -164,11 +163,11 @@ TEST_F(MenueE2eTest, aMenuClosingOverTheEntriesLeavesThemShowing) {
         << " field pixels differ from the paused picture; " << s.LetztesAblegen("zu");
 }
 
-TEST_F(MenueE2eTest, theMemoStaysWholeBesideAChainThatTurnsAtItsEdge) {
+TEST_F(MenuE2eTest, theMemoStaysWholeBesideAChainThatTurnsAtItsEdge) {
     // The target's chain sweeps the tiles along the memo's right edge.
     s.Klicken(700, 200, 1);
     s.Klicken(380, 200, 3);
-    ASSERT_TRUE(s.Menue(tInfo));
+    ASSERT_TRUE(s.Menu(tInfo));
     s.Parken();
     Rechteck memo;
     ASSERT_TRUE(s.WartenBis([&](const Bild& b) {
@@ -187,12 +186,12 @@ TEST_F(MenueE2eTest, theMemoStaysWholeBesideAChainThatTurnsAtItsEdge) {
     EXPECT_TRUE(s.Aendert({memo.Rechts(), 170, 40, 60})); // the chain goes on turning
 }
 
-TEST_F(MenueE2eTest, neuStartenClearsAllEntries) {
+TEST_F(MenuE2eTest, neuStartenClearsAllEntries) {
     s.Klicken(300, 200, 1);
     s.Klicken(500, 300, 3);
     ASSERT_TRUE(s.WartenBis(
         [](const Bild& b) { return Kreuz(b, 300, 200, Rot) && Kreuz(b, 500, 300, Gruen); }));
-    ASSERT_TRUE(s.Menue(tNeu));
+    ASSERT_TRUE(s.Menu(tNeu));
     s.Parken();
     // The clearing rectangle's outline may stay in the outer rows and columns.
     const Rechteck innen{1, 1, s.Feld().w - 2, s.Feld().h - 2};

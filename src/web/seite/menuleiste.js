@@ -1,39 +1,74 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar, built from the menu tree of the page's data: a click opens a
 // menu, the arrow keys move, Return and Space choose, Escape closes; F10 or
-// Alt reach it from the keyboard and leave it again.
+// Alt reach it from the keyboard and leave it again. Each caption's access
+// key is underlined: Alt with it runs or opens a bar entry from anywhere on
+// the page, and the key alone an entry of the bar or the open menu.
 
-// menue is the tree (daten.menue), name the bar's accessible name;
+// The letter of a caption's access key, lower case, and where it stands in
+// the text; taste is its index in the caption's UTF-8 bytes (null: none).
+function zugriff(text, taste) {
+  if (taste === null || taste === undefined) return null;
+  const bytes = new TextEncoder().encode(text);
+  const stelle = new TextDecoder().decode(bytes.subarray(0, taste)).length;
+  return { stelle, buchstabe: text[stelle].toLowerCase() };
+}
+
+// The letter a key event names, lower case: its character where that is a
+// letter, else the key's place on the keyboard (Alt may change the
+// character).
+function buchstabeVon(e) {
+  if (/^[a-z]$/i.test(e.key)) return e.key.toLowerCase();
+  const ort = /^Key([A-Z])$/.exec(e.code);
+  return ort ? ort[1].toLowerCase() : null;
+}
+
+// menu is the tree (daten.menu), name the bar's accessible name;
 // befehlGeben runs a command by its number; verschlucken is told of a press
 // elsewhere that only closed a menu; fokusZurueck gives the focus back to
 // the field.
-function menueleisteAnlegen({ menue, name, befehlGeben, verschlucken, fokusZurueck }) {
+export function menuleisteAnlegen({ menu, name, befehlGeben, verschlucken, fokusZurueck }) {
   const leiste = document.getElementById('menu');
   leiste.setAttribute('aria-label', name);
   const oben = []; // per bar entry: { knopf, liste, eintraege }
   let offen = -1; // the entry whose menu is open
   const eintragVon = new Map(); // a submenu's entries by their command number
 
-  function knopfAnlegen(klasse, text) {
+  // A caption's button, its access key underlined.
+  function knopfAnlegen(klasse, text, taste) {
     const k = document.createElement('button');
     k.type = 'button';
     k.className = klasse;
     k.setAttribute('role', 'menuitem');
     k.tabIndex = -1;
-    k.textContent = text;
+    const z = zugriff(text, taste);
+    if (z) {
+      const u = document.createElement('u');
+      u.textContent = text[z.stelle];
+      k.append(text.slice(0, z.stelle), u, text.slice(z.stelle + 1));
+      k.dataset.taste = z.buchstabe;
+    } else {
+      k.textContent = text;
+    }
     return k;
   }
+  const mitTaste = (knoepfe, e) => {
+    const b = buchstabeVon(e);
+    return b ? knoepfe.findIndex((k) => k.dataset.taste === b) : -1;
+  };
 
   function waehlen(befehl) {
     verlassen();
     befehlGeben(befehl);
   }
 
-  menue.forEach((m, i) => {
+  menu.forEach((m, i) => {
     const gruppe = document.createElement('div');
     gruppe.className = 'gruppe';
     gruppe.setAttribute('role', 'none');
-    const knopf = knopfAnlegen('oben', m.text);
+    const knopf = knopfAnlegen('oben', m.text, m.taste);
+    if (knopf.dataset.taste)
+      knopf.setAttribute('aria-keyshortcuts', 'Alt+' + knopf.dataset.taste.toUpperCase());
     if (i === 0) knopf.tabIndex = 0;
     gruppe.append(knopf);
     const eintrag = { knopf, liste: null, eintraege: [] };
@@ -41,11 +76,11 @@ function menueleisteAnlegen({ menue, name, befehlGeben, verschlucken, fokusZurue
       knopf.setAttribute('aria-haspopup', 'menu');
       knopf.setAttribute('aria-expanded', 'false');
       const liste = document.createElement('div');
-      liste.className = 'untermenue';
+      liste.className = 'untermenu';
       liste.setAttribute('role', 'menu');
       liste.hidden = true;
       for (const u of m.unter) {
-        const k = knopfAnlegen('eintrag', u.text);
+        const k = knopfAnlegen('eintrag', u.text, u.taste);
         k.addEventListener('click', () => waehlen(u.befehl));
         k.addEventListener('pointerenter', () => k.focus({ preventScroll: true }));
         liste.append(k);
@@ -160,8 +195,12 @@ function menueleisteAnlegen({ menue, name, befehlGeben, verschlucken, fokusZurue
           schliessen(-1);
           erledigt = false;
           break;
-        default:
-          erledigt = false;
+        default: {
+          // An item by its access key.
+          const t = e.altKey || e.ctrlKey || e.metaKey ? -1 : mitTaste(m.eintraege, e);
+          if (t >= 0) m.eintraege[t].click();
+          else erledigt = false;
+        }
       }
     } else {
       switch (e.key) {
@@ -195,8 +234,18 @@ function menueleisteAnlegen({ menue, name, befehlGeben, verschlucken, fokusZurue
           schliessen(-1);
           erledigt = false;
           break;
-        default:
-          erledigt = false;
+        default: {
+          // A bar entry by its access key.
+          const t =
+            e.altKey || e.ctrlKey || e.metaKey
+              ? -1
+              : mitTaste(
+                  oben.map((o) => o.knopf),
+                  e,
+                );
+          if (t >= 0) ausloesen(t);
+          else erledigt = false;
+        }
       }
     }
     if (erledigt) e.preventDefault();
@@ -218,8 +267,15 @@ function menueleisteAnlegen({ menue, name, befehlGeben, verschlucken, fokusZurue
     true,
   );
 
-  // F10, or Alt pressed and released alone, goes to the bar and back. Under
-  // a modal dialog or the ended page the bar is inert and keeps no focus.
+  // A bar entry's command, or its menu opened at its first item.
+  function ausloesen(i) {
+    if (oben[i].liste) oeffnen(i, 0);
+    else oben[i].knopf.click();
+  }
+
+  // F10, or Alt pressed and released alone, goes to the bar and back; Alt
+  // with a bar entry's access key runs or opens it. Under a modal dialog or
+  // the ended page the bar is inert and keeps no focus.
   let nurAlt = false;
   function umschalten() {
     if (leiste.contains(document.activeElement)) verlassen();
@@ -227,6 +283,17 @@ function menueleisteAnlegen({ menue, name, befehlGeben, verschlucken, fokusZurue
   }
   window.addEventListener('keydown', (e) => {
     nurAlt = e.key === 'Alt' && !e.repeat;
+    if (e.altKey && !e.ctrlKey && !e.metaKey && !leiste.inert) {
+      const t = mitTaste(
+        oben.map((o) => o.knopf),
+        e,
+      );
+      if (t >= 0) {
+        e.preventDefault();
+        ausloesen(t);
+        return;
+      }
+    }
     if (e.key !== 'F10' || e.altKey || e.ctrlKey || e.shiftKey || e.metaKey) return;
     e.preventDefault();
     umschalten();
