@@ -54,9 +54,11 @@ inline constexpr std::array<std::string_view, 21> HilfeText{
 
 // The full-table message's one button.
 inline constexpr std::string_view MeldungKnopfText = "OK";
-// The accessible names of the menu bar and the wavelength scroll bar.
+// The accessible names of the menu bar, the wavelength scroll bar and the
+// help memo.
 inline constexpr std::string_view MenuLeisteName = "Menü";
 inline constexpr std::string_view ScrBarLambdaName = "lambda";
+inline constexpr std::string_view MemoInfoName = "Hilfe";
 
 // The page after "Aufhören": what it says, and its button that starts the
 // program afresh.

@@ -16,6 +16,7 @@ TOberflaeche OberflaecheBauen() {
     t.Ok = MeldungKnopfText;
     t.MenuLeiste = MenuLeisteName;
     t.ScrBarLambda = ScrBarLambdaName;
+    t.MemoInfo = MemoInfoName;
     t.Feld = FeldName;
     t.Beendet = BeendetText;
     t.WiederStarten = WiederStartenText;

@@ -36,8 +36,9 @@ struct TTexte {
     std::vector<std::string> Hilfe; // the help memo, one line each
     std::string Meldung;            // the full-table message
     std::string Ok;                 // its one button
-    // The accessible names of the menu bar, the scroll bar and the field.
-    std::string MenuLeiste, ScrBarLambda, Feld;
+    // The accessible names of the menu bar, the scroll bar, the memo and
+    // the field.
+    std::string MenuLeiste, ScrBarLambda, MemoInfo, Feld;
     // The page after "Aufhören": what it says, and its button that starts
     // the program afresh.
     std::string Beendet, WiederStarten;

@@ -88,8 +88,8 @@ std::string SeitendatenJson() {
     texte("titel", Zeichenkette(t.Titel))("meldung", Zeichenkette(t.Meldung))(
         "beendet", Zeichenkette(t.Beendet))("wiederStarten", Zeichenkette(t.WiederStarten))(
         "ok", Zeichenkette(t.Ok))("menuLeiste", Zeichenkette(t.MenuLeiste))(
-        "scrBarLambda", Zeichenkette(t.ScrBarLambda))("feld", Zeichenkette(t.Feld))("hilfe",
-                                                                                    Liste(t.Hilfe));
+        "scrBarLambda", Zeichenkette(t.ScrBarLambda))("memoInfo", Zeichenkette(t.MemoInfo))(
+        "feld", Zeichenkette(t.Feld))("hilfe", Liste(t.Hilfe));
     const auto farbe = [](std::uint32_t rgb) {
         char f[8];
         std::snprintf(f, sizeof f, "#%06x", static_cast<unsigned>(rgb & 0xFFFFFFu));

@@ -113,6 +113,7 @@ TFrmIntFeld::TFrmIntFeld(QWidget* parent, const TZustand& start)
 
     memoInfo_ = new QPlainTextEdit(feld_);
     memoInfo_->setObjectName(QStringLiteral("MemoInfo"));
+    memoInfo_->setAccessibleName(Text(o.Texte.MemoInfo));
     QStringList hilfe;
     for (const std::string& zeile : o.Texte.Hilfe)
         hilfe << Text(zeile);

@@ -323,14 +323,10 @@ test('every command by the keyboard, the states of pause and grid on the menu, t
 
 test("the field's name, its description and the announcements for a screen reader", async () => {
   const s = await h.seiteOeffnen(browser);
-  const name = await s.page.evaluate(() => {
-    const f = Module._ifeld_neu();
-    try {
-      return JSON.parse(UTF8ToString(Module._ifeld_seitendaten(f))).texte.feld;
-    } finally {
-      Module._ifeld_weg(f);
-    }
-  });
+  const texte = await s.page.evaluate(
+    () => JSON.parse(UTF8ToString(Module._ifeld_seitendaten())).texte,
+  );
+  const name = texte.feld;
   assert.ok(name);
   const ansage = () => s.page.evaluate(() => document.getElementById('ansage').textContent);
   // The field as the accessibility tree has it (Chromium), else as its
@@ -357,6 +353,18 @@ test("the field's name, its description and the announcements for a screen reade
       beschreibung: n[0].description?.value,
     };
   };
+  // The memo, an editable text of many lines, by its name.
+  if (Chromium) {
+    await h.menu(s, 'Info');
+    const cdp = await s.page.createCDPSession();
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    await cdp.detach();
+    const memo = nodes.filter(
+      (n) => n.role?.value === 'textbox' && n.name?.value === texte.memoInfo,
+    );
+    assert.equal(memo.length, 1, `one text box named "${texte.memoInfo}"`);
+    await s.page.keyboard.press('Escape');
+  }
   const vorher = await feld();
   assert.equal(vorher.rolle, 'application');
   assert.equal(vorher.name, name);

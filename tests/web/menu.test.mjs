@@ -234,3 +234,40 @@ test('the menu bar with the keyboard: F10, arrows, Return, Escape; and a click t
   assert.deepEqual(s.fehler, []);
   await s.page.close();
 });
+
+test("access keys: Alt with a bar entry's underlined letter, then an item's letter alone", async () => {
+  const s = await h.seiteOeffnen(browser);
+  const k = s.page.keyboard;
+  const alt = async (taste) => {
+    await k.down('Alt');
+    await k.press(taste);
+    await k.up('Alt');
+  };
+  // In the order of the bar, each entry followed by its menu's items.
+  assert.equal(
+    await s.page.evaluate(() =>
+      [...document.querySelectorAll('#menu u')].map((u) => u.textContent).join(''),
+    ),
+    'NaAWGEAIBA',
+  );
+  await alt('g');
+  assert.equal(await h.fokus(s), 'EIn', 'Alt+G opens "Gitter" at its first item');
+  await k.press('a');
+  const aus = () =>
+    s.page.evaluate(() =>
+      [...document.querySelectorAll('#menu [role=menuitemradio]')]
+        .find((e) => e.textContent === 'Aus')
+        .getAttribute('aria-checked'),
+    );
+  assert.equal(await aus(), 'true', 'A chose "Aus"');
+  assert.equal(await h.fokus(s), 'feld');
+  await alt('i');
+  assert.ok(await sichtbar(s, 'memo'), 'Alt+I runs "Info"');
+  assert.equal(await h.fokus(s), 'memo');
+  await k.press('Escape');
+  await alt('a');
+  await k.press('a');
+  assert.ok(await sichtbar(s, 'scrbar'), 'Alt+A, A: "Anhalten zum Ändern "');
+  assert.deepEqual(s.fehler, []);
+  await s.page.close();
+});

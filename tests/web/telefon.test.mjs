@@ -86,7 +86,7 @@ test('on a larger screen the controls stand where they are designed', async () =
   await h.menu(s, 'Info');
   const [balken] = (await rechtecke(s, '#scrbar')).r;
   const [memo] = (await rechtecke(s, '#memo')).r;
-  const daten = await s.page.evaluate(() => JSON.parse(UTF8ToString(Module._ifeld_seitendaten(1))));
+  const daten = await s.page.evaluate(() => JSON.parse(UTF8ToString(Module._ifeld_seitendaten())));
   const entwurf = ([l, o, b, hh]) => [l, bar[3] + o, l + b, bar[3] + o + hh];
   assert.deepEqual(balken.map(Math.round), entwurf(daten.scrBar).map(Math.round));
   assert.deepEqual(memo.map(Math.round), entwurf(daten.memo).map(Math.round));

@@ -99,6 +99,11 @@ private slots:
         AktionVon(*form, bfInfo)->trigger();
         QTRY_VERIFY(MemoVon(*form)->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(MemoVon(*form)));
+        // An editable text, as on the page: Return is a new line in it.
+        const int zeilen = MemoVon(*form)->blockCount();
+        Taste(Qt::Key_Return);
+        QCOMPARE(MemoVon(*form)->blockCount(), zeilen + 1);
+        QVERIFY(MemoVon(*form)->isVisible());
         Taste(Qt::Key_Escape);
         QTRY_VERIFY(!MemoVon(*form)->isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(FeldVon(*form)));

@@ -5,14 +5,16 @@
 // button on it goes to the program, which decides what is a click on it
 // (and hides it). From the keyboard, Escape closes it (tastatur.js).
 
-// hilfe is the help text's lines, schrift the design's font (its pixel
-// height and text height); ausfuehren carries out what an event asked.
-export function memoAnlegen({ bruecke, hilfe, schrift, ausfuehren }) {
+// hilfe is the help text's lines, name the memo's accessible name, schrift
+// the design's font (its pixel height and text height); ausfuehren carries
+// out what an event asked.
+export function memoAnlegen({ bruecke, hilfe, name, schrift, ausfuehren }) {
   // The smallest font, and the step down to it, in CSS pixels.
   const KleinsteSchrift = 8,
     SchriftSchritt = 0.5;
   const memo = document.getElementById('memo');
   memo.textContent = hilfe.join('\n');
+  memo.setAttribute('aria-label', name);
 
   // The whole text shows: the font shrinks from the design's until the
   // wrapped lines fit, the line height in the design's proportion.

@@ -59,6 +59,7 @@ function seiteStarten(bruecke) {
   const memo = memoAnlegen({
     bruecke,
     hilfe: b.texte.hilfe,
+    name: b.texte.memoInfo,
     schrift: b.schrift,
     ausfuehren: bedienen,
   });
