@@ -3,6 +3,7 @@
 
 #include "model/Geometrie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -42,20 +43,22 @@ std::string Feldbeschreibung(const TZustand& z) {
            (u.Laeuft ? "läuft" : "angehalten") + ", Gitter " + (u.Gitter ? "an" : "aus");
 }
 
-std::int32_t Resultierende(const TZustand& z, std::int32_t K) {
+double ResultierendeBei(const TZustand& z, TPoint Ort) {
     if (!z.Bilder.Angelegt() || z.Lambda < 1) return 0;
     double x = 0, y = 0;
     std::int32_t n = 0;
     for (std::int32_t k = 1; k <= MaxZeiger; ++k) {
         if (!IstQuelle(z.Bilder[k])) continue;
-        const double w =
-            -Verzoegerung(z.Bilder[K].Ort, z.Bilder[k].Ort, z.Lambda) * std::numbers::pi / 180.0;
+        const double w = -Verzoegerung(Ort, z.Bilder[k].Ort, z.Lambda) * std::numbers::pi / 180.0;
         x += std::cos(w);
         y += std::sin(w);
         ++n;
     }
-    if (n == 0) return 0;
-    return static_cast<std::int32_t>(std::lround(100.0 * std::hypot(x, y) / n));
+    return n == 0 ? 0 : std::min(1.0, std::hypot(x, y) / n);
+}
+
+std::int32_t Resultierende(const TZustand& z, std::int32_t K) {
+    return static_cast<std::int32_t>(std::lround(100.0 * ResultierendeBei(z, z.Bilder[K].Ort)));
 }
 
 std::string Ortsbeschreibung(const TZustand& z, std::int32_t X, std::int32_t Y) {

@@ -25,8 +25,12 @@ std::string Feldbeschreibung(const TZustand& z);
 // Resultierende 96 %, Verstärkung"; "nichts bei 600, 400" where none is.
 std::string Ortsbeschreibung(const TZustand& z, std::int32_t X, std::int32_t Y);
 
-// The length of the chain of the target in slot K as a share of the longest
-// possible (all links in line), in whole percent; 0 without sources.
+// The length of the chain a target at Ort would have, as a share of the
+// longest possible (all links in line): the sum of one unit phasor per
+// source, each turned back by its lag there, over the number of sources;
+// 0 without sources.
+double ResultierendeBei(const TZustand& z, TPoint Ort);
+// The same for the target in slot K, in whole percent.
 std::int32_t Resultierende(const TZustand& z, std::int32_t K);
 
 // What an announcement compares: the state in brief.

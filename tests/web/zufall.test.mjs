@@ -97,11 +97,10 @@ test(
 );
 
 // The harness is the same in every browser and at every ratio: its check
-// runs in Chromium at the ratio of 1, and in Firefox and WebKit too in the
-// long runs.
+// runs with the long runs, in each browser at the ratio of 1.
 const harnessGeprueft =
   (Number(process.env.ZUFALL_DPR || 1) !== 1 && 'checked at ratio 1') ||
-  (h.Browser !== 'chromium' && !Lang && 'short run: checked in Chromium');
+  (!Lang && 'checked with the long runs');
 test(
   'a movement the page drops is found, and shrunk to a few events',
   { timeout: 1800e3, skip: harnessGeprueft },
