@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the session adds to a way in: a mouse movement over the fullest
 // scene (50 sources, 50 targets on 1920 x 1080), as the rule alone, as the
-// session's event, and as the event with the view the front end shows after
-// it (the texts for a screen reader among it); and the view alone.
+// session's event (which makes the view to learn whether it changed), and
+// as the event with the view the front end fetches after it (the texts for
+// a screen reader among it); and the view alone.
 
 #include "VolleSzene.h"
 #include "regeln/Eingabe.h"

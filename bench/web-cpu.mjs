@@ -60,21 +60,24 @@ function prozesse(browserPid) {
 }
 
 const browser = await h.browserStarten();
-const s = await h.seiteOeffnen(browser, { breite: 1920, hoehe: 1080 });
+// Every tick counted as the page's frames run them.
+const s = await h.seiteOeffnen(browser, {
+  breite: 1920,
+  hoehe: 1080,
+  vorbereiten: [
+    () => {
+      window.__ticks = 0;
+      window.ifeldMitschrift = {
+        push: (a) => {
+          if (a[0] === 'bild') window.__ticks += a[1];
+        },
+      };
+    },
+  ],
+});
 for (const [knopf, x, y] of eintraege) await h.klick(s, x, y, knopf === 1 ? 'links' : 'rechts');
 await h.bewegen(s, s.feld.breite - 1, s.feld.hoehe - 1);
 await new Promise((r) => setTimeout(r, 1000));
-// The export's first call has replaced its lazy wrapper: counting from here.
-await s.page.evaluate(() => {
-  window.__ticks = 0;
-  const daten = JSON.parse(UTF8ToString(Module._ifeld_seitendaten(1)));
-  const tick = daten.ereignisse.findIndex((e) => e.name === 'tick');
-  const ereignis = Module._ifeld_ereignis;
-  Module._ifeld_ereignis = (f, art, ...a) => {
-    if (art === tick) ++window.__ticks;
-    return ereignis(f, art, ...a);
-  };
-});
 const pid = browser.process().pid;
 const vorher = prozesse(pid);
 const ticks0 = await s.page.evaluate(() => window.__ticks);
