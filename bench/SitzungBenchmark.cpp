@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the session adds to a way in: a mouse movement over the fullest
 // scene (50 sources, 50 targets on 1920 x 1080), as the rule alone, as the
-// session's event (which makes the view to learn whether it changed), and
-// as the event with the view the front end fetches after it (the texts for
-// a screen reader among it); and the view alone.
+// session's event (which makes the view, the texts for a screen reader among
+// it, to learn whether it changed), and as the event with the copy of the
+// view that the page's JSON or the window's widgets are made from.
 
 #include "VolleSzene.h"
 #include "regeln/Eingabe.h"
@@ -56,17 +56,11 @@ void EreignisMitAnsicht(benchmark::State& state) {
     std::int64_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(s.Ereignis(Bewegung(++i)));
-        benchmark::DoNotOptimize(s.Ansicht());
+        TAnsicht v = s.Ansicht();
+        benchmark::DoNotOptimize(v);
     }
 }
 BENCHMARK(EreignisMitAnsicht);
-
-void AnsichtAllein(benchmark::State& state) {
-    const TSitzung s = Voll();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(s.Ansicht());
-}
-BENCHMARK(AnsichtAllein);
 
 } // namespace
 

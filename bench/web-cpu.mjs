@@ -64,16 +64,7 @@ const browser = await h.browserStarten();
 const s = await h.seiteOeffnen(browser, {
   breite: 1920,
   hoehe: 1080,
-  vorbereiten: [
-    () => {
-      window.__ticks = 0;
-      window.ifeldMitschrift = {
-        push: (a) => {
-          if (a[0] === 'bild') window.__ticks += a[1];
-        },
-      };
-    },
-  ],
+  vorbereiten: [h.ticksZaehlen],
 });
 for (const [knopf, x, y] of eintraege) await h.klick(s, x, y, knopf === 1 ? 'links' : 'rechts');
 await h.bewegen(s, s.feld.breite - 1, s.feld.hoehe - 1);

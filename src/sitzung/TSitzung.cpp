@@ -31,7 +31,7 @@ std::int32_t Auf(std::int32_t v, std::int32_t k) {
 
 TSitzung::TSitzung(const TZustand& start)
     : z_(start), flaeche_(0, 0), scrPosition_(LambdaStart), oberflaeche_(OberflaecheBauen()) {
-    ansicht_ = Ansicht();
+    ansicht_ = AnsichtMachen();
 }
 
 TAntwort TSitzung::Ereignis(const TEreignis& e) {
@@ -58,7 +58,7 @@ TAntwort TSitzung::Ereignis(const TEreignis& e) {
     // A tick changes nothing of the view but the picture: the resultant's
     // length does not depend on the phase.
     if (!std::holds_alternative<TTick>(e)) {
-        TAnsicht v = Ansicht();
+        TAnsicht v = AnsichtMachen();
         if (v != ansicht_) {
             ansicht_ = std::move(v);
             ++ansichtNummer_;
@@ -274,7 +274,7 @@ TAntwort TSitzung::Regel(const TMeldungZu&) {
     return a;
 }
 
-TAnsicht TSitzung::Ansicht() const {
+TAnsicht TSitzung::AnsichtMachen() const {
     TAnsicht v;
     const auto haken = [&v](TBefehl b, bool an) { v.Haken[static_cast<std::size_t>(b)] = an; };
     const bool angehalten = z_.Initialisiert && !z_.TimerAlfaZaehler.Enabled;

@@ -34,9 +34,10 @@ public:
     // Once a rule has closed the program, events answer nothing.
     TAntwort Ereignis(const TEreignis& e);
 
-    // What the front end shows besides the canvas; its number grows each
-    // time an event changed it (TAntwort::Ansicht).
-    TAnsicht Ansicht() const;
+    // What the front end shows besides the canvas, as the last event left
+    // it; its number grows each time an event changed it
+    // (TAntwort::Ansicht).
+    const TAnsicht& Ansicht() const { return ansicht_; }
     std::uint32_t AnsichtNummer() const { return ansichtNummer_; }
     // Every text and fact of the front ends' controls, for the program's
     // whole run.
@@ -96,6 +97,8 @@ private:
     std::int32_t AusLogisch(std::int32_t logisch) const;
     // What changed since the last announcement, told once.
     void Ansagen();
+    // The view as the state is now.
+    TAnsicht AnsichtMachen() const;
 
     TZustand z_;
     TBildFlaeche flaeche_;

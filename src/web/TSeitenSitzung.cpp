@@ -41,7 +41,7 @@ const std::vector<TRect>& TSeitenSitzung::Praesentieren() {
 }
 
 const std::string& TSeitenSitzung::Ansicht() {
-    const TAnsicht v = sitzung_.Ansicht();
+    const TAnsicht& v = sitzung_.Ansicht();
     std::string haken;
     for (const std::optional<bool>& h : v.Haken)
         json::Anhaengen(haken, h ? json::Wahr(*h) : "null");

@@ -411,7 +411,7 @@ void TFrmIntFeld::Ausfuehren(const TAntwort& a) {
 }
 
 void TFrmIntFeld::AnsichtZeigen() {
-    const TAnsicht v = sitzung_->Ansicht();
+    const TAnsicht& v = sitzung_->Ansicht();
     for (std::size_t b = 0; b < aktionen_.size(); ++b)
         if (QAction* aktion = aktionen_[b]; aktion && v.Haken[b]) {
             aktion->setCheckable(true);

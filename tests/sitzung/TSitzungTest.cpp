@@ -284,7 +284,9 @@ TEST_F(SitzungTest, AChangeIsAnnouncedOnceWithANewNumber) {
     EXPECT_EQ(v.AnsageNummer, anfang + 1);
     EXPECT_EQ(v.Ansage.rfind("Quelle gesetzt. 1 Quelle, ", 0), 0u) << v.Ansage;
     EXPECT_EQ(v.Vorlesen().rfind(v.Ansage + ". ", 0), 0u) << v.Vorlesen();
+    // A tick, then an event that tells nothing and makes the view anew.
     s.Ereignis(TTick{});
+    s.Ereignis(TSteuerelemente{{30, 10, 543, 30}, {69, 69, 454, 415}});
     EXPECT_EQ(s.Ansicht().Vorlesen(), v.Vorlesen()) << "a tick keeps the announcement";
     EXPECT_EQ(v.Beschreibung().rfind("1 Quelle, ", 0), 0u) << "the plain description";
     s.Ereignis(TMausHoch{mbLeft, 300, 200});

@@ -90,17 +90,20 @@ TEST(Ton, NoStepIsLargerThanTheRampAllows) {
     std::vector<float> s(4800);
     double groessterSchritt = 0;
     float letzter = 0;
-    const auto spielen = [&](const TKlang& k) {
-        ton.Klang(k);
+    // Of a sine of amplitude 1 at 880 Hz or less, per sample at most
+    // 2 pi 880 / rate; of the loudness, 1 / (ramp x rate).
+    const double erlaubt =
+        2 * std::numbers::pi * 880 / Rate + 1 / (TTon::RampeSekunden * Rate) + 1e-6;
+    const auto fuellen = [&] {
         ton.Fuellen(s);
-        // Of a sine of amplitude 1 at f, per sample at most 2 pi f / rate;
-        // of the loudness, 1 / (ramp x rate).
-        const double erlaubt = 2 * std::numbers::pi * std::max(880.0, k.Frequenz) / Rate +
-                               1 / (TTon::RampeSekunden * Rate) + 1e-6;
         for (const float v : s) {
             groessterSchritt = std::max(groessterSchritt, std::abs(double{v} - letzter) / erlaubt);
             letzter = v;
         }
+    };
+    const auto spielen = [&](const TKlang& k) {
+        ton.Klang(k);
+        fuellen();
         return std::abs(ton.Amplitude() - k.Amplitude) < 1e-12;
     };
     EXPECT_TRUE(spielen({1, 880})) << "full within 100 ms";
@@ -109,7 +112,8 @@ TEST(Ton, NoStepIsLargerThanTheRampAllows) {
     EXPECT_TRUE(spielen({1, 880}));
     EXPECT_TRUE(spielen({0.25, 880}));
     ton.Ausblenden();
-    EXPECT_TRUE(spielen({0, 880})) << "faded out";
+    fuellen();
+    EXPECT_EQ(ton.Amplitude(), 0) << "faded out";
     EXPECT_LE(groessterSchritt, 1.0);
     // The ramp takes at least 10 ms from silence to full.
     TTon langsam(Rate);

@@ -27,16 +27,7 @@ try {
   const s = await h.seiteOeffnen(browser, {
     breite: 1280,
     hoehe: 800,
-    vorbereiten: [
-      () => {
-        window.__ticks = 0;
-        window.ifeldMitschrift = {
-          push: (a) => {
-            if (a[0] === 'bild') window.__ticks += a[1];
-          },
-        };
-      },
-    ],
+    vorbereiten: [h.ticksZaehlen],
   });
   const cdp = await s.page.createCDPSession();
   const { breite: B, hoehe: H } = s.feld;

@@ -92,6 +92,17 @@ export function mitschreiben() {
   window.ifeldMitschrift = [];
 }
 
+// For seiteOeffnen's vorbereiten: window.__ticks counts every tick the
+// page's frames run, from the bridge's record of its calls.
+export function ticksZaehlen() {
+  window.__ticks = 0;
+  window.ifeldMitschrift = {
+    push: (a) => {
+      if (a[0] === 'bild') window.__ticks += a[1];
+    },
+  };
+}
+
 // The page in a new tab: viewport in CSS pixels at the browser's device
 // pixel ratio. With uhr 'test' the page's frames come only from schritt() below,
 // each at a time the test sets: requestAnimationFrame is the test's.

@@ -45,9 +45,6 @@ export function brueckeErwarten(weiter) {
     }
     schreiben('neu');
     let sitzung = rufe.neu();
-    // The last view, and its number.
-    let ansicht = null;
-    let ansichtNummer = -1;
     // The field's pixels as an image over the program's memory, made anew
     // when the program says the image is new, or the memory's buffer grew.
     let bild = null;
@@ -61,7 +58,6 @@ export function brueckeErwarten(weiter) {
         rufe.weg(sitzung);
         sitzung = rufe.neu();
         bild = null;
-        ansichtNummer = -1;
       },
       // An event of daten.ereignisse by its name, with its numbers; its
       // record.
@@ -87,15 +83,9 @@ export function brueckeErwarten(weiter) {
           );
         return { ...s, bild, rechtecke: new Int32Array(HEAPU8.buffer, s.rechtecke, s.anzahl * 4) };
       },
-      // What the page shows besides the canvas, as the record of nummer
-      // says it is (TSeitenSitzung::Ansicht): fetched when the number moved.
-      ansicht(nummer) {
-        if (nummer !== ansichtNummer || !ansicht) {
-          ansicht = JSON.parse(UTF8ToString(rufe.ansicht(sitzung)));
-          ansichtNummer = nummer;
-        }
-        return ansicht;
-      },
+      // What the page shows besides the canvas (TSeitenSitzung::Ansicht);
+      // the page fetches it when a record's view number moved.
+      ansicht: () => JSON.parse(UTF8ToString(rufe.ansicht(sitzung))),
     };
   }
 

@@ -52,7 +52,10 @@ export function menuleisteAnlegen({ menu, name, befehlGeben, verschlucken, fokus
     }
     return k;
   }
-  const mitTaste = (knoepfe, e) => {
+  // The button among knoepfe whose access key e names, with Alt (alt) or
+  // without; -1 for none.
+  const mitTaste = (knoepfe, e, alt = false) => {
+    if (e.altKey !== alt || e.ctrlKey || e.metaKey) return -1;
     const b = buchstabeVon(e);
     return b ? knoepfe.findIndex((k) => k.dataset.taste === b) : -1;
   };
@@ -115,6 +118,8 @@ export function menuleisteAnlegen({ menu, name, befehlGeben, verschlucken, fokus
     oben.push(eintrag);
     leiste.append(gruppe);
   });
+
+  const leistenKnoepfe = oben.map((o) => o.knopf);
 
   // Opens menu i; focuses its entry number welches (0, -1 for the last) or,
   // for null, its bar entry.
@@ -197,7 +202,7 @@ export function menuleisteAnlegen({ menu, name, befehlGeben, verschlucken, fokus
           break;
         default: {
           // An item by its access key.
-          const t = e.altKey || e.ctrlKey || e.metaKey ? -1 : mitTaste(m.eintraege, e);
+          const t = mitTaste(m.eintraege, e);
           if (t >= 0) m.eintraege[t].click();
           else erledigt = false;
         }
@@ -236,13 +241,7 @@ export function menuleisteAnlegen({ menu, name, befehlGeben, verschlucken, fokus
           break;
         default: {
           // A bar entry by its access key.
-          const t =
-            e.altKey || e.ctrlKey || e.metaKey
-              ? -1
-              : mitTaste(
-                  oben.map((o) => o.knopf),
-                  e,
-                );
+          const t = mitTaste(leistenKnoepfe, e);
           if (t >= 0) ausloesen(t);
           else erledigt = false;
         }
@@ -283,11 +282,8 @@ export function menuleisteAnlegen({ menu, name, befehlGeben, verschlucken, fokus
   }
   window.addEventListener('keydown', (e) => {
     nurAlt = e.key === 'Alt' && !e.repeat;
-    if (e.altKey && !e.ctrlKey && !e.metaKey && !leiste.inert) {
-      const t = mitTaste(
-        oben.map((o) => o.knopf),
-        e,
-      );
+    if (!leiste.inert) {
+      const t = mitTaste(leistenKnoepfe, e, true);
       if (t >= 0) {
         e.preventDefault();
         ausloesen(t);

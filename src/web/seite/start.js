@@ -125,7 +125,7 @@ function seiteStarten(bruecke) {
     geplant = false;
     if (ansichtNummer === gezeigt) return;
     gezeigt = ansichtNummer;
-    const v = bruecke.ansicht(ansichtNummer);
+    const v = bruecke.ansicht();
     menuleiste.ankreuzen(v.haken);
     rollbalken.stellen(v.scrBarPosition);
     feld.fadenkreuz(v.fadenkreuz);
