@@ -22,7 +22,7 @@ constructive interference, a chain that closes on itself cancellation.
 
 Sources and targets can be dragged and deleted, a grid spaced one
 wavelength apart can be switched on and off, and the wavelength can be
-changed. The program's texts are in German.]])
+changed. The program speaks German or English, as the user's language is.]])
 set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -36,8 +36,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${IFELD_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's Wayland platform: without it a Wayland desktop runs the program
-# through Xwayland (blurred where the screen is scaled).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# through Xwayland (blurred where the screen is scaled). Qt's translations:
+# without them Qt's own texts (the memo's context menu) stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 # Stripping for the package also drops what strip keeps and serves nobody
 # there, the compilers' .comment and a bare .note section, as Debian's

@@ -41,16 +41,29 @@ TAuftrag Befehl(TZustand& z, TZeichenFlaeche& Form, TBefehl b) {
     return {};
 }
 
-std::vector<std::optional<std::size_t>> Zugriffstasten(std::span<const std::string_view> Texte) {
+std::vector<std::optional<std::size_t>>
+Zugriffstasten(std::span<const std::string_view> Texte,
+               std::span<const std::optional<std::size_t>> Vorgegeben) {
     const auto klein = [](char c) -> std::optional<char> {
         if (c >= 'a' && c <= 'z') return c;
         if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
         return std::nullopt;
     };
+    // A key given on anything but a letter is no key.
+    const auto gegeben = [&](std::size_t i) -> std::optional<std::size_t> {
+        if (i >= Vorgegeben.size() || !Vorgegeben[i] || *Vorgegeben[i] >= Texte[i].size() ||
+            !klein(Texte[i][*Vorgegeben[i]]))
+            return std::nullopt;
+        return Vorgegeben[i];
+    };
     std::array<bool, 26> vergeben{};
+    for (std::size_t i = 0; i < Texte.size(); ++i)
+        if (const auto taste = gegeben(i))
+            vergeben[static_cast<std::size_t>(*klein(Texte[i][*taste]) - 'a')] = true;
     std::vector<std::optional<std::size_t>> tasten;
-    for (std::string_view text : Texte) {
-        std::optional<std::size_t> taste;
+    for (std::size_t t = 0; t < Texte.size(); ++t) {
+        const std::string_view text = Texte[t];
+        std::optional<std::size_t> taste = gegeben(t);
         for (std::size_t i = 0; i < text.size() && !taste; ++i) {
             const std::optional<char> c = klein(text[i]);
             if (!c || vergeben[static_cast<std::size_t>(*c - 'a')]) continue;

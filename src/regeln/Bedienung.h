@@ -94,8 +94,12 @@ inline constexpr std::array<TMenuEintrag, 5> MenuLeiste{{
 // of its first letter that no caption before it on the level has, letters
 // compared without case; none for a caption whose letters are all taken.
 // Letters are a to z and A to Z alone: every keyboard layout types them,
-// and their case needs no table.
-std::vector<std::optional<std::size_t>> Zugriffstasten(std::span<const std::string_view> Texte);
+// and their case needs no table. A caption with a key given (Vorgegeben,
+// by index; a translation marks it) keeps it, and its letter is taken
+// before the others choose.
+std::vector<std::optional<std::size_t>>
+Zugriffstasten(std::span<const std::string_view> Texte,
+               std::span<const std::optional<std::size_t>> Vorgegeben = {});
 // The same for the bar's entries and for a submenu's items.
 std::vector<std::optional<std::size_t>> Zugriffstasten(std::span<const TMenuEintrag> Leiste);
 std::vector<std::optional<std::size_t>> Zugriffstasten(std::span<const TMenuPunkt> Unter);

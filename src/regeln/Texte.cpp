@@ -2,11 +2,12 @@
 #include "regeln/Texte.h"
 
 #include "model/TBildTabelle.h"
+#include "regeln/Vorlesen.h"
 
 namespace ifeld {
 
-std::string KapazitaetsText() {
-    return "nicht mehr als " + std::to_string(MaxZeiger) + " Zeiger!";
+std::string KapazitaetsText(std::string_view vorlage) {
+    return Formatiert(vorlage, MaxZeiger);
 }
 
 } // namespace ifeld

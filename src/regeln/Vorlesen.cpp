@@ -9,17 +9,15 @@
 
 namespace ifeld {
 
-namespace {
-
-std::string Anzahl(std::int32_t n, const char* eins, const char* viele) {
-    return std::to_string(n) + " " + (n == 1 ? eins : viele);
+std::size_t EinsOderViele(unsigned long n) {
+    return n == 1 ? 0 : 1;
 }
 
-std::string Ort(TPoint p) {
-    return std::to_string(p.X) + ", " + std::to_string(p.Y);
+std::string TZahlText::Bei(std::int32_t n) const {
+    if (Formen.empty()) return {};
+    const std::size_t form = Form(static_cast<unsigned long>(n));
+    return Formatiert(Formen[std::min(form, Formen.size() - 1)], n);
 }
-
-} // namespace
 
 TUeberblick Ueberblick(const TZustand& z) {
     TUeberblick u;
@@ -36,11 +34,11 @@ TUeberblick Ueberblick(const TZustand& z) {
     return u;
 }
 
-std::string Feldbeschreibung(const TZustand& z) {
+std::string Feldbeschreibung(const TZustand& z, const TSaetze& s) {
     const TUeberblick u = Ueberblick(z);
-    return Anzahl(u.Quellen, "Quelle", "Quellen") + ", " + Anzahl(u.Ziele, "Ziel", "Ziele") +
-           ", Wellenlänge " + std::to_string(u.Lambda) + ", " +
-           (u.Laeuft ? "läuft" : "angehalten") + ", Gitter " + (u.Gitter ? "an" : "aus");
+    return s.Quellen.Bei(u.Quellen) + ", " + s.Ziele.Bei(u.Ziele) + ", " +
+           Formatiert(s.Wellenlaenge, u.Lambda) + ", " + (u.Laeuft ? s.Laeuft : s.Angehalten) +
+           ", " + (u.Gitter ? s.GitterAn : s.GitterAus);
 }
 
 double ResultierendeBei(const TZustand& z, TPoint Ort) {
@@ -61,23 +59,22 @@ std::int32_t Resultierende(const TZustand& z, std::int32_t K) {
     return static_cast<std::int32_t>(std::lround(100.0 * ResultierendeBei(z, z.Bilder[K].Ort)));
 }
 
-std::string Ortsbeschreibung(const TZustand& z, std::int32_t X, std::int32_t Y) {
+std::string Ortsbeschreibung(const TZustand& z, std::int32_t X, std::int32_t Y, const TSaetze& s) {
     const std::int32_t k = z.Bilder.Angelegt() ? z.Bilder.PlatzBei(X, Y) : 0;
-    if (k == 0 || !IstGesetzt(z.Bilder[k])) return "nichts bei " + Ort({X, Y});
+    if (k == 0 || !IstGesetzt(z.Bilder[k])) return Formatiert(s.Nichts, X, Y);
     const TZeigerBild& b = z.Bilder[k];
-    std::string s = (IstQuelle(b) ? "Quelle " : "Ziel ") + std::to_string(k) + " bei " + Ort(b.Ort);
-    if (IstQuelle(b)) return s;
+    const std::string ort = Formatiert(IstQuelle(b) ? s.Quelle : s.Ziel, k, b.Ort.X, b.Ort.Y);
+    if (IstQuelle(b)) return ort;
     const std::int32_t glieder = Ueberblick(z).Quellen;
-    if (glieder == 0) return s + ": Kette ohne Glieder";
+    if (glieder == 0) return ort + ": " + s.OhneGlieder;
     const std::int32_t r = Resultierende(z, k);
-    return s + ": Kette aus " + Anzahl(glieder, "Glied", "Gliedern") + ", Resultierende " +
-           std::to_string(r) + " %" +
-           (r >= 70   ? ", Verstärkung"
-            : r <= 30 ? ", Auslöschung"
+    return ort + ": " + s.Glieder.Bei(glieder) + ", " + Formatiert(s.Resultierende, r) +
+           (r >= 70   ? ", " + s.Verstaerkung
+            : r <= 30 ? ", " + s.Ausloeschung
                       : "");
 }
 
-std::string Ansage(const TUeberblick& vorher, const TZustand& z) {
+std::string Ansage(const TUeberblick& vorher, const TZustand& z, const TSaetze& s) {
     // The start itself is no change worth telling.
     if (vorher.Lambda == 0) return {};
     const TUeberblick u = Ueberblick(z);
@@ -85,21 +82,21 @@ std::string Ansage(const TUeberblick& vorher, const TZustand& z) {
     const auto dazu = [&](const std::string& t) { was += (was.empty() ? "" : ", ") + t; };
     // Only a restart sets the phase back to 0 outside a tick.
     if (u.Alfa == 0 && vorher.Alfa != 0) {
-        dazu("neu gestartet");
+        dazu(s.NeuGestartet);
     } else {
-        if (u.Quellen > vorher.Quellen) dazu("Quelle gesetzt");
-        if (u.Ziele > vorher.Ziele) dazu("Ziel gesetzt");
-        if (u.Quellen < vorher.Quellen) dazu("Quelle gelöscht");
-        if (u.Ziele < vorher.Ziele) dazu("Ziel gelöscht");
+        if (u.Quellen > vorher.Quellen) dazu(s.QuelleGesetzt);
+        if (u.Ziele > vorher.Ziele) dazu(s.ZielGesetzt);
+        if (u.Quellen < vorher.Quellen) dazu(s.QuelleGeloescht);
+        if (u.Ziele < vorher.Ziele) dazu(s.ZielGeloescht);
     }
     if (vorher.Gezogen && !u.Gezogen && u.Quellen + u.Ziele == vorher.Quellen + vorher.Ziele)
-        dazu("abgelegt");
+        dazu(s.Abgelegt);
     if (u.Lambda != vorher.Lambda && !(u.Alfa == 0 && vorher.Alfa != 0))
-        dazu("Wellenlänge " + std::to_string(u.Lambda));
-    if (u.Laeuft != vorher.Laeuft) dazu(u.Laeuft ? "läuft weiter" : "angehalten");
-    if (u.Gitter != vorher.Gitter) dazu(u.Gitter ? "Gitter an" : "Gitter aus");
+        dazu(Formatiert(s.Wellenlaenge, u.Lambda));
+    if (u.Laeuft != vorher.Laeuft) dazu(u.Laeuft ? s.LaeuftWeiter : s.Angehalten);
+    if (u.Gitter != vorher.Gitter) dazu(u.Gitter ? s.GitterAn : s.GitterAus);
     if (was.empty()) return was;
-    return was + ". " + Feldbeschreibung(z);
+    return was + ". " + Feldbeschreibung(z, s);
 }
 
 } // namespace ifeld

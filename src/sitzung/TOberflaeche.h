@@ -8,6 +8,7 @@
 // it.
 
 #include "regeln/Bedienung.h"
+#include "sitzung/TSprache.h"
 
 #include <array>
 #include <cstdint>
@@ -45,6 +46,7 @@ struct TTexte {
 };
 
 struct TOberflaeche {
+    std::string Sprache; // the texts' language, as a tag ("de", "en")
     TTexte Texte;
     std::vector<TMenuEintragText> Menu;
 
@@ -71,7 +73,7 @@ struct TOberflaeche {
     std::uint32_t MarkenFarbe = ifeld::MarkenFarbe;
 };
 
-// The front ends' description, in German.
-TOberflaeche OberflaecheBauen();
+// The front ends' description, its texts in the language.
+TOberflaeche OberflaecheBauen(const TSprache& sprache = {});
 
 } // namespace ifeld

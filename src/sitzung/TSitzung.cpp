@@ -29,8 +29,9 @@ std::int32_t Auf(std::int32_t v, std::int32_t k) {
 
 } // namespace
 
-TSitzung::TSitzung(const TZustand& start)
-    : z_(start), flaeche_(0, 0), scrPosition_(LambdaStart), oberflaeche_(OberflaecheBauen()) {
+TSitzung::TSitzung(const TZustand& start, const TSprache& sprache)
+    : z_(start), flaeche_(0, 0), scrPosition_(LambdaStart), oberflaeche_(OberflaecheBauen(sprache)),
+      saetze_(sprache.Saetze()) {
     ansicht_ = AnsichtMachen();
 }
 
@@ -112,7 +113,7 @@ TBild TSitzung::Bild() const {
 }
 
 void TSitzung::Ansagen() {
-    const std::string neu = Ansage(gesagt_, z_);
+    const std::string neu = Ansage(gesagt_, z_, saetze_);
     gesagt_ = Ueberblick(z_);
     ansageFrisch_ = !neu.empty();
     if (!ansageFrisch_) return;
@@ -291,8 +292,8 @@ TAnsicht TSitzung::AnsichtMachen() const {
     v.Tastatur = tastatur_ && fokus_ == fzFeld && z_.Initialisiert;
     if (const auto langdruck = LangdruckZeichen(z_)) v.Langdruck = Geraetepunkt(*langdruck);
     if (z_.Initialisiert) {
-        v.Zusammenfassung = Feldbeschreibung(z_);
-        v.Ort = Ortsbeschreibung(z_, tastenort.X, tastenort.Y);
+        v.Zusammenfassung = Feldbeschreibung(z_, saetze_);
+        v.Ort = Ortsbeschreibung(z_, tastenort.X, tastenort.Y, saetze_);
     }
     v.Ansage = ansage_;
     v.AnsageNummer = ansageNummer_;

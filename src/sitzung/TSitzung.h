@@ -26,8 +26,9 @@ namespace ifeld {
 
 class TSitzung {
 public:
-    // A session that goes on from state start: a new one from the default.
-    explicit TSitzung(const TZustand& start = {});
+    // A session that goes on from state start (a new one from the default),
+    // speaking the language.
+    explicit TSitzung(const TZustand& start = {}, const TSprache& sprache = {});
 
     // Runs what the event means through the rules. Positions are held
     // within the 16-bit range of a desktop's pointer, sizes within MaxSeite.
@@ -114,6 +115,7 @@ private:
     std::int32_t meldungenWartend_ = 0; // full-table messages due after the open one
     bool beendet_ = false;
     TOberflaeche oberflaeche_;
+    TSaetze saetze_;
     TAnsicht ansicht_; // the view as the last event left it
     std::uint32_t ansichtNummer_ = 0;
     TUeberblick gesagt_; // the state as last announced

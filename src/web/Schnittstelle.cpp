@@ -15,6 +15,10 @@
 
 #include "web/Schnittstelle.h"
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 #define IFELD_EXPORT EMSCRIPTEN_KEEPALIVE
@@ -34,14 +38,31 @@ TSeitenSitzungen sitzungen;
 
 extern "C" {
 
-// The page's data (Seitendaten.h) as UTF-8 JSON with a closing zero.
-IFELD_EXPORT const char* ifeld_seitendaten() {
-    return sitzungen.Seitendaten().c_str();
+// A place of laenge bytes in the program's memory for a text the script
+// hands in, read by the next call that takes one; null for a length below 0
+// or above TSeitenSitzungen::MaxEingabe. The script writes there, and
+// hands in lengths, never addresses.
+IFELD_EXPORT std::uint8_t* ifeld_eingabe(std::int32_t laenge) {
+    return sitzungen.Eingabe(laenge);
 }
 
-// A new session's handle; 0 when none can be made.
-IFELD_EXPORT std::int32_t ifeld_neu() {
-    return sitzungen.Neu();
+// The page's data (Seitendaten.h) as UTF-8 JSON with a closing zero, in
+// the first of the user's languages that the program speaks: the input's
+// first laenge bytes (ifeld_eingabe) list them, best first, separated by
+// commas ("en-GB,en,de"); none is German.
+IFELD_EXPORT const char* ifeld_seitendaten(std::int32_t laenge) {
+    std::vector<std::string> wuensche;
+    std::istringstream liste(sitzungen.Eingegeben(laenge));
+    for (std::string w; std::getline(liste, w, ',');)
+        wuensche.push_back(w);
+    return sitzungen.Seitendaten(TSprache::Waehlen(wuensche)).c_str();
+}
+
+// A new session's handle, speaking language number sprache (as the page's
+// data name it, sprache.nummer); 0 when none can be made or there is no
+// such language.
+IFELD_EXPORT std::int32_t ifeld_neu(std::int32_t sprache) {
+    return sitzungen.Neu(sprache);
 }
 
 IFELD_EXPORT void ifeld_weg(std::int32_t s) {

@@ -19,15 +19,18 @@ struct TAufruf {
 };
 
 namespace aufruf_parameter {
+inline constexpr std::array<std::string_view, 1> Laenge{"laenge"};
+inline constexpr std::array<std::string_view, 1> Sprache{"sprache"};
 inline constexpr std::array<std::string_view, 1> Sitzung{"sitzung"};
 inline constexpr std::array<std::string_view, 2> Bild{"sitzung", "ticks"};
 inline constexpr std::array<std::string_view, 2 + ifeld::MaxZahlen> Ereignis{
     "sitzung", "art", "a", "b", "c", "d", "e", "f", "g", "h"};
 } // namespace aufruf_parameter
 
-inline constexpr std::array<TAufruf, 6> Aufrufe{{
-    {"ifeld_seitendaten", {}},
-    {"ifeld_neu", {}},
+inline constexpr std::array<TAufruf, 7> Aufrufe{{
+    {"ifeld_eingabe", aufruf_parameter::Laenge},
+    {"ifeld_seitendaten", aufruf_parameter::Laenge},
+    {"ifeld_neu", aufruf_parameter::Sprache},
     {"ifeld_weg", aufruf_parameter::Sitzung},
     {"ifeld_ereignis", aufruf_parameter::Ereignis},
     {"ifeld_bild", aufruf_parameter::Bild},
@@ -35,8 +38,9 @@ inline constexpr std::array<TAufruf, 6> Aufrufe{{
 }};
 
 extern "C" {
-const char* ifeld_seitendaten();
-std::int32_t ifeld_neu();
+std::uint8_t* ifeld_eingabe(std::int32_t laenge);
+const char* ifeld_seitendaten(std::int32_t laenge);
+std::int32_t ifeld_neu(std::int32_t sprache);
 void ifeld_weg(std::int32_t s);
 const TSatz* ifeld_ereignis(std::int32_t s, std::int32_t art, std::int32_t a, std::int32_t b,
                             std::int32_t c, std::int32_t d, std::int32_t e, std::int32_t g,

@@ -7,6 +7,7 @@
 #include "web/Json.h"
 #include "web/Schnittstelle.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <span>
 #include <string_view>
@@ -59,8 +60,12 @@ std::string Menu(const TOberflaeche& o) {
 
 } // namespace
 
-std::string SeitendatenJson() {
-    const TOberflaeche o = OberflaecheBauen();
+std::string SeitendatenJson(const TSprache& sprache) {
+    const TOberflaeche o = OberflaecheBauen(sprache);
+    const std::vector<std::string> codes = TSprache::Codes();
+    const auto nummer = std::find(codes.begin(), codes.end(), o.Sprache) - codes.begin();
+    TObjekt spracheJson;
+    spracheJson("code", Zeichenkette(o.Sprache))("nummer", Zahl(static_cast<std::int32_t>(nummer)));
     std::vector<std::string_view> antwort;
     for (const TAntwortBit& b : AntwortBits)
         antwort.push_back(b.Name);
@@ -117,12 +122,13 @@ std::string SeitendatenJson() {
         Anhaengen(ereignisse,
                   TObjekt{}("name", Zeichenkette(e.Name))("zahlen", Liste(e.Zahlen)).Text());
     TObjekt alles;
-    alles("aufrufe", json::Liste(aufrufe))("satz", Liste(SatzFelder))(
-        "ereignisse", json::Liste(ereignisse))("verhaeltnisTeile", Zahl(VerhaeltnisTeile))(
-        "tasten", Liste(TastenNamen()))("antwort", Liste(antwort))("befehle", befehle.Text())(
-        "scrollAktionen", scroll.Text())("fokus", fokus.Text())("menu", Menu(o))(
-        "lambda", lambda.Text())("tickMs", Zahl(o.TickMs))("langdruck", langdruck.Text())(
-        "marke", marke.Text())("scrBar", rechteck(o.ScrBarLambdaEntwurf))(
+    alles("sprache", spracheJson.Text())("aufrufe", json::Liste(aufrufe))(
+        "satz", Liste(SatzFelder))("ereignisse", json::Liste(ereignisse))(
+        "verhaeltnisTeile", Zahl(VerhaeltnisTeile))("tasten", Liste(TastenNamen()))(
+        "antwort", Liste(antwort))("befehle", befehle.Text())("scrollAktionen", scroll.Text())(
+        "fokus", fokus.Text())("menu", Menu(o))("lambda", lambda.Text())("tickMs", Zahl(o.TickMs))(
+        "langdruck", langdruck.Text())("marke", marke.Text())("scrBar",
+                                                              rechteck(o.ScrBarLambdaEntwurf))(
         "memo", rechteck(o.MemoInfoEntwurf))("schrift", schrift.Text())("texte", texte.Text());
     return alles.Text();
 }

@@ -8,9 +8,12 @@
 // the order of its numbers; the commands', the scroll actions' and the
 // focus's places' numbers, the menu tree with its access keys, the wavelength scroll bar, the tick,
 // the long press's time and sign, the keyboard's mark, the design rectangles and font, and every
-// text the page shows. The page reads it once at start and
+// text the page shows, in the language named by sprache (its tag, code,
+// and its number for ifeld_neu, nummer). The page reads it once at start and
 // knows no fact of the program besides.
+
+#include "sitzung/TSprache.h"
 
 #include <string>
 
-std::string SeitendatenJson();
+std::string SeitendatenJson(const ifeld::TSprache& sprache);

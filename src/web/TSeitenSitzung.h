@@ -14,6 +14,8 @@
 
 class TSeitenSitzung {
 public:
+    explicit TSeitenSitzung(const ifeld::TSprache& sprache = {}) : sitzung_({}, sprache) {}
+
     ifeld::TAntwort Ereignis(const ifeld::TEreignis& e);
     const ifeld::TSitzung& Sitzung() const { return sitzung_; }
 

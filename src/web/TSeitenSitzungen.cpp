@@ -8,13 +8,38 @@
 
 using namespace ifeld;
 
-TSeitenSitzungen::TSeitenSitzungen() : seitendaten_(SeitendatenJson()) {}
-
-std::int32_t TSeitenSitzungen::Neu() {
-    if (naechster_ == std::numeric_limits<std::int32_t>::max()) return 0;
+std::int32_t TSeitenSitzungen::Neu(std::int32_t sprache) {
+    const std::vector<std::string> codes = TSprache::Codes();
+    if (naechster_ == std::numeric_limits<std::int32_t>::max() || sprache < 0 ||
+        static_cast<std::size_t>(sprache) >= codes.size())
+        return 0;
     const std::int32_t h = naechster_++;
-    sitzungen_[h].Sitzung = std::make_unique<TSeitenSitzung>();
+    sitzungen_[h].Sitzung =
+        std::make_unique<TSeitenSitzung>(TSprache(codes[static_cast<std::size_t>(sprache)]));
     return h;
+}
+
+std::uint8_t* TSeitenSitzungen::Eingabe(std::int32_t laenge) {
+    // A refused place leaves no earlier text to be read.
+    if (laenge < 0 || laenge > MaxEingabe) {
+        eingabe_.clear();
+        return nullptr;
+    }
+    eingabe_.assign(static_cast<std::size_t>(laenge) + 1, 0);
+    return eingabe_.data();
+}
+
+std::string TSeitenSitzungen::Eingegeben(std::int32_t laenge) const {
+    // The place holds its text and a closing zero.
+    const std::size_t platz = eingabe_.empty() ? 0 : eingabe_.size() - 1;
+    const std::size_t n = std::min(static_cast<std::size_t>(std::max(laenge, 0)), platz);
+    return {eingabe_.begin(), eingabe_.begin() + static_cast<std::ptrdiff_t>(n)};
+}
+
+const std::string& TSeitenSitzungen::Seitendaten(const TSprache& sprache) {
+    std::string& daten = seitendaten_[sprache.Code()];
+    if (daten.empty()) daten = SeitendatenJson(sprache);
+    return daten;
 }
 
 void TSeitenSitzungen::Weg(std::int32_t h) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 // What a call answers the page, in a fixed layout of 32-bit words (in
 // WebAssembly, where an address is one too): the answer's bits (Antwort.h),
@@ -38,11 +39,10 @@ static_assert(sizeof(ifeld::TRect) == 4 * sizeof(std::int32_t));
 
 class TSeitenSitzungen {
 public:
-    TSeitenSitzungen();
-
-    // A new session's handle, > 0 and never given before; 0 when no more
-    // can be given.
-    std::int32_t Neu();
+    // A new session's handle, > 0 and never given before, speaking the
+    // language of number sprache (TSprache::Codes' index); 0 when no more
+    // can be given or there is no such language.
+    std::int32_t Neu(std::int32_t sprache = 0);
     // Frees the session of handle h; an unknown handle is ignored.
     void Weg(std::int32_t h);
 
@@ -59,8 +59,18 @@ public:
     // last picture; an unknown handle gives an empty record.
     const TSatz& Bild(std::int32_t h, std::int32_t ticks);
 
-    // The page's data (Seitendaten.h) as JSON, made once.
-    const std::string& Seitendaten() const { return seitendaten_; }
+    // A place for a text of laenge bytes that the script writes, valid
+    // until the next call; null for a length below 0 or above MaxEingabe,
+    // and the place before is gone.
+    std::uint8_t* Eingabe(std::int32_t laenge);
+    // The text written there: its first laenge bytes, at most as many as
+    // the place holds.
+    std::string Eingegeben(std::int32_t laenge) const;
+    static constexpr std::int32_t MaxEingabe = 4096;
+
+    // The page's data (Seitendaten.h) in the language as JSON, made once
+    // for each language.
+    const std::string& Seitendaten(const ifeld::TSprache& sprache);
 
     // The most ticks one frame runs.
     static constexpr std::int32_t MaxTicks = 100;
@@ -75,5 +85,6 @@ private:
     std::map<std::int32_t, TEintrag> sitzungen_;
     std::int32_t naechster_ = 1;
     TSatz satz_;
-    std::string seitendaten_;
+    std::map<std::string, std::string> seitendaten_; // by language
+    std::vector<std::uint8_t> eingabe_;
 };

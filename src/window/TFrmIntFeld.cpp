@@ -79,8 +79,8 @@ TScrollAktion ScrollAktion(int aktion) {
 
 } // namespace
 
-TFrmIntFeld::TFrmIntFeld(QWidget* parent, const TZustand& start)
-    : QMainWindow(parent), sitzung_(std::make_unique<TSitzung>(start)),
+TFrmIntFeld::TFrmIntFeld(QWidget* parent, const TZustand& start, const TSprache& sprache)
+    : QMainWindow(parent), sitzung_(std::make_unique<TSitzung>(start, sprache)),
       feld_(new TFeld(sitzung_->Canvas(), this)), timerAlfaZaehler_(new QTimer(this)) {
     const TOberflaeche& o = sitzung_->Oberflaeche();
     setWindowTitle(Text(o.Texte.Titel));

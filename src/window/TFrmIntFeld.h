@@ -29,8 +29,9 @@ class TFrmIntFeld : public QMainWindow {
     Q_OBJECT
 public:
     // A window whose session goes on from state start (a new program from
-    // the default).
-    explicit TFrmIntFeld(QWidget* parent = nullptr, const ifeld::TZustand& start = {});
+    // the default), in the language.
+    explicit TFrmIntFeld(QWidget* parent = nullptr, const ifeld::TZustand& start = {},
+                         const ifeld::TSprache& sprache = {});
     ~TFrmIntFeld() override;
 
     // One event into the session: what it asks is carried out, and its view

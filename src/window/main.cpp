@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/Sprache.h"
 #include "window/TAnzeigePruefung.h"
 #include "window/TFrmIntFeld.h"
 
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     const QtMessageHandler vorher = qInstallMessageHandler(StartMeldung);
     QApplication Application(argc, argv);
     qInstallMessageHandler(vorher);
-    TFrmIntFeld FrmIntFeld;
+    TFrmIntFeld FrmIntFeld(nullptr, {}, SpracheEinrichten(Application));
     FrmIntFeld.showMaximized();
     return Application.exec();
 }

@@ -49,7 +49,7 @@ elseif(PRUEFUNG STREQUAL "versionen")
   # Wayland desktops need Qt's Wayland platform, which no library pulls in.
   ausfuehren(empfohlen dpkg-deb -f ${debs} Recommends)
   string(STRIP "${empfohlen}" empfohlen)
-  gleich("package recommends" "qt6-wayland" "${empfohlen}")
+  gleich("package recommends" "qt6-wayland, qt6-translations-l10n" "${empfohlen}")
 
   set(wurzel ${ARBEIT}/wurzel)
   ausfuehren(_ dpkg-deb -x ${debs} ${wurzel})

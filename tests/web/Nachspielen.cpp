@@ -3,7 +3,8 @@
 // is held against. Reads one line a call from standard input, as the page
 // writes its calls down (bruecke.js): an event by its name with its numbers
 // ("runter 0 300 200", sitzung/Ereignisse.h), "neu" for a new session (the
-// one the events then go to) or "bild" with the ticks of a frame; and
+// one the events then go to; "neu" with a number speaks that language,
+// sprache.nummer in the page's data) or "bild" with the ticks of a frame; and
 // "pruefpunkt", for which it prints one line: the hash of the field's pixels
 // as the page shows them (FNV-1a as tests/support/TSzene.h hashes a
 // canvas), a tab, and the field's description for a screen reader. An unknown line, or an event
@@ -65,9 +66,9 @@ int main() {
             a.size() == EreignisArten[static_cast<std::size_t>(*art)].Zahlen.size()) {
             a.resize(MaxZahlen);
             ifeld_ereignis(feld, *art, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
-        } else if (was == "neu" && leer) {
+        } else if (was == "neu" && a.size() <= 1 && woerter.eof()) {
             ifeld_weg(feld);
-            feld = ifeld_neu();
+            feld = ifeld_neu(a.empty() ? 0 : a[0]);
         } else if (was == "bild" && a.size() == 1 && woerter.eof()) {
             ifeld_bild(feld, a[0]);
         } else if (was == "pruefpunkt" && leer) {

@@ -51,7 +51,7 @@ std::int32_t Taste(std::string_view name) {
 class Feld : public ::testing::Test {
 protected:
     void SetUp() override {
-        f = ifeld_neu();
+        f = ifeld_neu(0);
         ASSERT_GT(f, 0);
         E(f, "groesse", {400, 300, 400, 328, 1000});
         E(f, "steuerelemente", {10, 10, 300, 30, 50, 50, 350, 250});
@@ -80,10 +80,10 @@ protected:
 };
 
 TEST(Schnittstelle, UnknownAndFreedHandlesAnswerNothingAndReachNoField) {
-    const std::int32_t f = ifeld_neu();
+    const std::int32_t f = ifeld_neu(0);
     E(f, "groesse", {200, 100, 200, 128, 1000});
     E(f, "aktivierung");
-    const std::int32_t weg = ifeld_neu();
+    const std::int32_t weg = ifeld_neu(0);
     ifeld_weg(weg);
     ifeld_weg(weg); // twice: ignored
     for (const std::int32_t h : {0, -1, Min, Max, weg, f + 1000}) {
@@ -114,10 +114,52 @@ TEST(Schnittstelle, UnknownAndFreedHandlesAnswerNothingAndReachNoField) {
     EXPECT_EQ(bild.Rechtecke[0], (TRect{0, 0, 200, 100}));
     EXPECT_NE(Ansicht(f).find("0 Quellen"), std::string::npos);
     // A new handle is never an old one.
-    const std::int32_t neu = ifeld_neu();
+    const std::int32_t neu = ifeld_neu(0);
     EXPECT_NE(neu, weg);
     EXPECT_NE(neu, f);
     ifeld_weg(neu);
+    ifeld_weg(f);
+}
+
+// The page hands in the browser's languages as text, in the program's own
+// place; the data name the one chosen, and a session speaks it by its
+// number. A length out of range gets no place, and a call reads no more
+// than the place holds; an unknown number makes no session.
+TEST(Schnittstelle, TheDataAndASessionSpeakTheFirstLanguageTheProgramHas) {
+    const auto daten = [](std::string_view wuensche, std::int32_t laenge) {
+        std::uint8_t* platz = ifeld_eingabe(static_cast<std::int32_t>(wuensche.size()));
+        if (platz) std::copy(wuensche.begin(), wuensche.end(), platz);
+        return std::string(ifeld_seitendaten(laenge));
+    };
+    const auto sprache = [&](std::string_view wuensche, std::int32_t laenge = -2) {
+        const std::string d =
+            daten(wuensche, laenge == -2 ? static_cast<std::int32_t>(wuensche.size()) : laenge);
+        const std::size_t i = d.find("\"sprache\":");
+        return d.substr(i, d.find('}', i) - i + 1);
+    };
+    const std::string deutsch = "\"sprache\":{\"code\":\"de\",\"nummer\":0}";
+    const std::string englisch = "\"sprache\":{\"code\":\"en\",\"nummer\":1}";
+    EXPECT_EQ(sprache(""), deutsch);
+    EXPECT_EQ(sprache("fr-FR,en-GB,de"), englisch);
+    EXPECT_EQ(sprache(",,,de-CH,en"), deutsch);
+    EXPECT_NE(daten("en", 2).find("\"Restart\""), std::string::npos);
+    // Lengths beyond the text read what the place holds; none reads nothing.
+    EXPECT_EQ(sprache("en", Max), englisch);
+    EXPECT_EQ(sprache("en", Min), deutsch);
+    EXPECT_EQ(sprache("en", 0), deutsch);
+    EXPECT_EQ(ifeld_eingabe(-1), nullptr);
+    EXPECT_EQ(ifeld_eingabe(TSeitenSitzungen::MaxEingabe + 1), nullptr);
+    EXPECT_EQ(sprache(std::string(TSeitenSitzungen::MaxEingabe + 1, 'e'), Max), deutsch)
+        << "an input too long is none";
+
+    const auto sprachen = static_cast<std::int32_t>(TSprache::Codes().size());
+    for (const std::int32_t falsch : {-1, sprachen, Min, Max})
+        EXPECT_EQ(ifeld_neu(falsch), 0) << falsch;
+    const std::int32_t f = ifeld_neu(1);
+    ASSERT_NE(f, 0);
+    E(f, "groesse", {200, 100, 200, 128, 1000});
+    E(f, "aktivierung");
+    EXPECT_NE(Ansicht(f).find("0 sources"), std::string::npos) << Ansicht(f);
     ifeld_weg(f);
 }
 
@@ -164,7 +206,7 @@ TEST_F(Feld, PositionsFarOffAreHeldWhereAPointerCanBe) {
 }
 
 TEST(Schnittstelle, SizesAreHeldBetweenNoneAndTheLargestSide) {
-    const std::int32_t f = ifeld_neu();
+    const std::int32_t f = ifeld_neu(0);
     struct Fall {
         std::int32_t b, h, ab, ah;
         TRect ganz; // what the first picture puts
@@ -211,7 +253,7 @@ TEST(Schnittstelle, SizesAreHeldBetweenNoneAndTheLargestSide) {
 }
 
 TEST(Schnittstelle, EventsBeforeTheSessionHasASizeDrawNothingAndEndSoundly) {
-    const std::int32_t f = ifeld_neu();
+    const std::int32_t f = ifeld_neu(0);
     E(f, "bewegung", {5, 5});
     E(f, "runter", {0, 5, 5});
     E(f, "hoch", {0, 5, 5});
@@ -229,7 +271,7 @@ TEST(Schnittstelle, EventsBeforeTheSessionHasASizeDrawNothingAndEndSoundly) {
 // the picture is the one that many single ticks draw.
 TEST(Schnittstelle, AFrameRunsItsTicksAsSingleTicksWould) {
     const auto lauf = [](std::int32_t ticks, std::int32_t jeBild) {
-        const std::int32_t f = ifeld_neu();
+        const std::int32_t f = ifeld_neu(0);
         E(f, "groesse", {200, 100, 200, 128, 1000});
         E(f, "aktivierung");
         E(f, "runter", {0, 50, 50});

@@ -46,9 +46,12 @@ export const ohneVerhaeltnis = (dpr) =>
 // The browser's screen has the device pixel ratio dpr: a real scale factor,
 // not an emulated one, whose canvas sizes in device pixels Chromium does not
 // report. Firefox takes it from the pref layout.css.devPixelsPerPx, WebKitGTK
-// from GDK_SCALE (whole ratios only).
-export async function browserStarten({ dpr = 1 } = {}) {
-  if (Browser === 'webkit') return webkitStarten({ dpr });
+// from GDK_SCALE (whole ratios only). The browser asks for the languages
+// sprachen, best first (navigator.languages): German unless a test asks
+// for others. Chromium takes them from --lang and --accept-lang, Firefox
+// from the pref intl.accept_languages, WebKitGTK from LANGUAGE.
+export async function browserStarten({ dpr = 1, sprachen = ['de'] } = {}) {
+  if (Browser === 'webkit') return webkitStarten({ dpr, sprachen });
   const profil = fs.mkdtempSync(path.join(os.tmpdir(), `ifeld-${Browser}-`));
   const browser = await puppeteer.launch(
     Browser === 'firefox'
@@ -58,7 +61,10 @@ export async function browserStarten({ dpr = 1 } = {}) {
           headless: true,
           userDataDir: profil,
           defaultViewport: null,
-          extraPrefsFirefox: { 'layout.css.devPixelsPerPx': String(dpr) },
+          extraPrefsFirefox: {
+            'layout.css.devPixelsPerPx': String(dpr),
+            'intl.accept_languages': sprachen.join(','),
+          },
         }
       : {
           executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -74,6 +80,8 @@ export async function browserStarten({ dpr = 1 } = {}) {
             '--disable-component-update',
             '--disable-sync',
             `--force-device-scale-factor=${dpr}`,
+            `--lang=${sprachen[0]}`,
+            `--accept-lang=${sprachen.join(',')}`,
           ],
         },
   );

@@ -101,7 +101,7 @@ function beobachten() {
     );
 }
 
-export async function webkitStarten({ dpr = 1 } = {}) {
+export async function webkitStarten({ dpr = 1, sprachen = ['de'] } = {}) {
   if (!Number.isInteger(dpr)) throw new Error(`WebKitGTK scales by whole factors, not ${dpr}`);
   const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'ifeld-webkit-'));
   const xvfb = spawn(
@@ -122,6 +122,11 @@ export async function webkitStarten({ dpr = 1 } = {}) {
     ...process.env,
     DISPLAY: anzeige,
     GDK_SCALE: String(dpr),
+    // GLib's language names, which WebKitGTK gives the page: no locale
+    // need be installed.
+    LANGUAGE: sprachen.map((s) => s.replace('-', '_')).join(':'),
+    LANG: 'C.UTF-8',
+    LC_ALL: '',
     GDK_BACKEND: 'x11',
     NO_AT_BRIDGE: '1',
     HOME: ordner,

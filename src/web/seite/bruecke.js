@@ -17,21 +17,27 @@
 // are device pixels of the field.
 
 // Calls weiter with the bridge once the program's runtime runs; the program
-// has started then, with a session of no size yet.
+// has started then, with a session of no size yet, in the first of the
+// languages (tags, best first) that it speaks.
 //
 // A test may set window.ifeldMitschrift to an array (or anything with push)
 // before the page starts: every event, every frame and every new session is
 // then written into it as [name, ...numbers] (['bild', ticks] for a frame,
-// ['neu'] for a new session), in the order made: what the page did, to
+// ['neu', language's number] for a new session), in the order made: what the page did, to
 // replay beside it.
-export function brueckeErwarten(weiter) {
+export function brueckeErwarten(sprachen, weiter) {
   const mitschrift = window.ifeldMitschrift;
   function schreiben(...aufruf) {
     if (mitschrift) mitschrift.push(aufruf);
   }
 
   function anlegen() {
-    const daten = JSON.parse(UTF8ToString(Module._ifeld_seitendaten()));
+    // The languages as text, written where the program says (the memory
+    // may grow on the call: HEAPU8 after it).
+    const text = new TextEncoder().encode(sprachen.join(','));
+    const platz = Module._ifeld_eingabe(text.length);
+    if (platz) HEAPU8.set(text, platz);
+    const daten = JSON.parse(UTF8ToString(Module._ifeld_seitendaten(platz ? text.length : 0)));
     // Each call by its name without the prefix, with its parameters.
     const rufe = Object.fromEntries(
       daten.aufrufe.map(({ name }) => [name.replace(/^ifeld_/, ''), Module['_' + name]]),
@@ -43,8 +49,9 @@ export function brueckeErwarten(weiter) {
       const w = new Int32Array(HEAPU8.buffer, zeiger, daten.satz.length);
       return Object.fromEntries(daten.satz.map((name) => [name, w[wort[name]]]));
     }
-    schreiben('neu');
-    let sitzung = rufe.neu();
+    const sprache = daten.sprache.nummer;
+    schreiben('neu', sprache);
+    let sitzung = rufe.neu(sprache);
     // The field's pixels as an image over the program's memory, made anew
     // when the program says the image is new, or the memory's buffer grew.
     let bild = null;
@@ -54,9 +61,9 @@ export function brueckeErwarten(weiter) {
       daten,
       // The program started afresh: a new session in place of the old one.
       neuStarten() {
-        schreiben('neu');
+        schreiben('neu', sprache);
         rufe.weg(sitzung);
-        sitzung = rufe.neu();
+        sitzung = rufe.neu(sprache);
         bild = null;
       },
       // An event of daten.ereignisse by its name, with its numbers; its

@@ -25,6 +25,8 @@ function seiteStarten(bruecke) {
   // Each answer's bit by its name.
   const A = Object.fromEntries(b.antwort.map((name, i) => [name, 1 << i]));
 
+  // A screen reader speaks the page in its language's voice.
+  document.documentElement.lang = b.sprache.code;
   document.title = b.texte.titel;
   // The design's font, as the style sheet's custom properties.
   const wurzel = document.documentElement.style;
@@ -182,4 +184,7 @@ function seiteStarten(bruecke) {
   });
 }
 
-brueckeErwarten(seiteStarten);
+// The languages the page is asked for, best first: ?lang=xx, then the
+// browser's.
+const gefragt = new URLSearchParams(location.search).get('lang');
+brueckeErwarten([gefragt, ...navigator.languages].filter(Boolean), seiteStarten);
