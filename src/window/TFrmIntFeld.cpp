@@ -146,6 +146,7 @@ void TFrmIntFeld::MenuBauen() {
     // The menu bar as the session describes it, each caption with its
     // access key; each item runs its command.
     QMenuBar* leiste = menuBar();
+    leiste->setAccessibleName(Text(sitzung_->Oberflaeche().Texte.MenuLeiste));
     const auto aktion = [this](QAction* a, TBefehl b) {
         connect(a, &QAction::triggered, this, [this, b] { Ereignis(TMenuBefehl{b}); });
         aktionen_[static_cast<std::size_t>(b)] = a;

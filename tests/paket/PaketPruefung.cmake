@@ -5,7 +5,8 @@
 # Builds the Debian package from what the build made, then
 #   lintian:   lintian accepts it: no error and no warning;
 #   versionen: the package, its changelog, its AppStream release entry and its
-#              manual page all carry the project's version and release day.
+#              manual pages, German and English, all carry the project's
+#              version and release day.
 
 function(ausfuehren ergebnis)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE ausgabe
@@ -74,9 +75,26 @@ elseif(PRUEFUNG STREQUAL "versionen")
   gleich("AppStream release version" "${VERSION}" "${CMAKE_MATCH_1}")
   gleich("AppStream release date" "${DATUM}" "${CMAKE_MATCH_2}")
 
-  ausfuehren(man gzip -dc ${wurzel}/usr/share/man/man1/interferenzfeld.1.gz)
-  string(REGEX MATCH "\n(\\.TH [^\n]*)" _ "${man}")
-  gleich("manual page header" ".TH INTERFERENZFELD 1 \"${DATUM}\" \"Interferenzfeld ${VERSION}\" \"Benutzerbefehle\"" "${CMAKE_MATCH_1}")
+  # German's manual page where man looks for every language without one of
+  # its own, English's where man-db looks for English, and no other: man
+  # itself finds each for a locale of its language.
+  set(mandir ${wurzel}/usr/share/man)
+  file(GLOB_RECURSE seiten RELATIVE ${mandir} ${mandir}/*)
+  list(SORT seiten)
+  gleich("manual pages" "en/man1/interferenzfeld.1.gz;man1/interferenzfeld.1.gz" "${seiten}")
+  foreach(seite "man1;Benutzerbefehle;de_DE.UTF-8" "man1;Benutzerbefehle;C"
+                "en/man1;User Commands;en_GB.UTF-8")
+    list(GET seite 0 ort)
+    list(GET seite 1 teil)
+    list(GET seite 2 locale)
+    ausfuehren(gefunden ${CMAKE_COMMAND} -E env MANPATH=${mandir}
+               man -L ${locale} -w interferenzfeld)
+    string(STRIP "${gefunden}" gefunden)
+    gleich("manual page for ${locale}" "${mandir}/${ort}/interferenzfeld.1.gz" "${gefunden}")
+    ausfuehren(man gzip -dc ${mandir}/${ort}/interferenzfeld.1.gz)
+    string(REGEX MATCH "\n(\\.TH [^\n]*)" _ "${man}")
+    gleich("manual page header in ${ort}" ".TH INTERFERENZFELD 1 \"${DATUM}\" \"Interferenzfeld ${VERSION}\" \"${teil}\"" "${CMAKE_MATCH_1}")
+  endforeach()
 
 else()
   message(FATAL_ERROR "PRUEFUNG must be lintian or versionen, not '${PRUEFUNG}'")

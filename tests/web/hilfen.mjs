@@ -10,7 +10,7 @@
 // (the default), firefox or webkit; CHROMIUM and FIREFOX their programs
 // (default /usr/bin/chromium, /usr/bin/firefox-esr).
 import puppeteer from 'puppeteer-core';
-import { webkitStarten } from './webkit.mjs';
+import { webkitStarten, WebKitSprachen } from './webkit.mjs';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -37,6 +37,9 @@ export const Rot = 0xff0000,
   Silber = 0xc0c0c0,
   Weiss = 0xffffff;
 
+// Why the browser asks for German alone, or false.
+export const NurDeutsch = Browser === 'webkit' && WebKitSprachen;
+
 // Why the browser cannot have device pixel ratio dpr, or false.
 export const ohneVerhaeltnis = (dpr) =>
   Browser === 'webkit' &&
@@ -49,7 +52,7 @@ export const ohneVerhaeltnis = (dpr) =>
 // from GDK_SCALE (whole ratios only). The browser asks for the languages
 // sprachen, best first (navigator.languages): German unless a test asks
 // for others. Chromium takes them from --lang and --accept-lang, Firefox
-// from the pref intl.accept_languages, WebKitGTK from LANGUAGE.
+// from the pref intl.accept_languages; WebKitGTK only German (NurDeutsch).
 export async function browserStarten({ dpr = 1, sprachen = ['de'] } = {}) {
   if (Browser === 'webkit') return webkitStarten({ dpr, sprachen });
   const profil = fs.mkdtempSync(path.join(os.tmpdir(), `ifeld-${Browser}-`));
@@ -114,10 +117,11 @@ export function ticksZaehlen() {
 // The page in a new tab: viewport in CSS pixels at the browser's device
 // pixel ratio. With uhr 'test' the page's frames come only from schritt() below,
 // each at a time the test sets: requestAnimationFrame is the test's.
-// vorbereiten: functions run in the page before its own scripts.
+// vorbereiten: functions run in the page before its own scripts. frage: the
+// address's query ('?lang=en'), the page's file without one by default.
 export async function seiteOeffnen(
   browser,
-  { breite = 900, hoehe = 620, uhr = 'echt', vorbereiten = [] } = {},
+  { breite = 900, hoehe = 620, uhr = 'echt', vorbereiten = [], frage = '' } = {},
 ) {
   const dpr = browser.dpr;
   const page = await browser.newPage();
@@ -136,7 +140,7 @@ export async function seiteOeffnen(
     });
   }
   for (const f of vorbereiten) await page.evaluateOnNewDocument(f);
-  await page.goto(pathToFileURL(Seite).href);
+  await page.goto(pathToFileURL(Seite).href + frage);
   // Polled by the clock, not by frames: with the test's clock the page's own
   // frames wait for the test. A loaded machine may take long to lay out. The
   // canvas has its box's size in device pixels once the page learned it

@@ -101,8 +101,14 @@ function beobachten() {
     );
 }
 
+// WebKitGTK gives the page one language, its C library's locale for
+// LC_CTYPE, whatever LANGUAGE says: under C.UTF-8, the one locale here
+// besides C and POSIX, navigator.languages is ['C'], for which the page
+// speaks German. So German is the one language WebKit can ask for.
+export const WebKitSprachen = "WebKitGTK asks for its locale's language alone (here C: German)";
 export async function webkitStarten({ dpr = 1, sprachen = ['de'] } = {}) {
   if (!Number.isInteger(dpr)) throw new Error(`WebKitGTK scales by whole factors, not ${dpr}`);
+  if (sprachen.join(',') !== 'de') throw new Error(`${WebKitSprachen}, not ${sprachen}`);
   const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'ifeld-webkit-'));
   const xvfb = spawn(
     'Xvfb',
@@ -122,9 +128,6 @@ export async function webkitStarten({ dpr = 1, sprachen = ['de'] } = {}) {
     ...process.env,
     DISPLAY: anzeige,
     GDK_SCALE: String(dpr),
-    // GLib's language names, which WebKitGTK gives the page: no locale
-    // need be installed.
-    LANGUAGE: sprachen.map((s) => s.replace('-', '_')).join(':'),
     LANG: 'C.UTF-8',
     LC_ALL: '',
     GDK_BACKEND: 'x11',
@@ -372,7 +375,8 @@ class WebKitSeite {
 
   async goto(url) {
     // The page's copy with the scripts to run first at the start of its
-    // head; beside it, so that it finds what the page finds.
+    // head; beside it, so that it finds what the page finds. The address's
+    // query goes with the copy.
     const datei = fileURLToPath(url);
     const html = fs.readFileSync(datei, 'utf8');
     const vorn = this.vorbereiten.map((f) => `<script>(${f})();</script>`).join('');
@@ -380,7 +384,7 @@ class WebKitSeite {
     const j = i < 0 ? 0 : html.indexOf('>', i) + 1;
     this.kopie = path.join(this.b.ordner, `seite-${++this.b.nummer}.html`);
     fs.writeFileSync(this.kopie, html.slice(0, j) + vorn + html.slice(j));
-    await this.befehl('POST', '/url', { url: 'file://' + this.kopie });
+    await this.befehl('POST', '/url', { url: 'file://' + this.kopie + new URL(url).search });
     this.gesehen = 0;
   }
 

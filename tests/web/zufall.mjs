@@ -152,6 +152,16 @@ export class Nutzer {
     const u = new Nutzer(s, daten, nachspielen);
     if (Chromium) u.cdp = await s.page.createCDPSession();
     await u.nachsehen([]);
+    // The user reads the page in the data's language: the page's first
+    // session must speak it.
+    const neu = u.seite.find((a) => a[0] === 'neu');
+    if (neu?.[1] !== daten.sprache.nummer) {
+      await u.schliessen();
+      throw new Error(
+        `the page's first session is ${JSON.stringify(neu)}, not in ${daten.sprache.code} ` +
+          `(${daten.sprache.nummer})`,
+      );
+    }
     return u;
   }
 
@@ -589,7 +599,13 @@ export async function lauf(
   { anzahl, ereignis, pruefAlle = 250, fehler } = {},
 ) {
   const n = nachspielenStarten(programm);
-  const u = await Nutzer.anlegen(browser, daten, n, { fehler });
+  let u;
+  try {
+    u = await Nutzer.anlegen(browser, daten, n, { fehler });
+  } catch (e) {
+    n.beenden();
+    throw e;
+  }
   const ereignisse = [],
     uebersprungen = {};
   let gespielt = 0,

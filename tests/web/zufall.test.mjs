@@ -9,6 +9,11 @@
 // dropped movement planted in the page is found and shrunk to a few events
 // (in Firefox and WebKit in the long runs only).
 //
+// ZUFALL_SPRACHEN: the browser's languages, comma-separated, best first;
+// German by default. The first must be one the program speaks: the user
+// reads the menu in it, and the page must speak it from its first session
+// on, which the native replay then speaks too (its "neu" line names it).
+//
 // SEITENDATEN names the native printer of the page's data, NACHSPIELEN the native
 // replay; tests/web/CMakeLists.txt sets both, and the two counts for each
 // browser.
@@ -18,7 +23,12 @@ import { execFileSync } from 'node:child_process';
 import * as h from './hilfen.mjs';
 import * as z from './zufall.mjs';
 
-const Daten = JSON.parse(execFileSync(process.env.SEITENDATEN, { encoding: 'utf8' }));
+const Sprachen = (process.env.ZUFALL_SPRACHEN || 'de').split(',');
+const Daten = JSON.parse(
+  execFileSync(process.env.SEITENDATEN, [Sprachen[0]], { encoding: 'utf8' }),
+);
+if (Daten.sprache.code !== Sprachen[0])
+  throw new Error(`ZUFALL_SPRACHEN must begin with a language the program speaks: ${Sprachen}`);
 const Nachspielen = process.env.NACHSPIELEN;
 const Lang = Boolean(process.env.IFELD_LANG) && process.env.IFELD_LANG !== '0';
 const Anzahl = Number(
@@ -31,7 +41,10 @@ const Saat = Number(process.env.ZUFALL_SAAT || 20261216);
 let browser;
 // ZUFALL_DPR: the browser's device pixel ratio, 1 by default.
 before(async () => {
-  browser = await h.browserStarten({ dpr: Number(process.env.ZUFALL_DPR || 1) });
+  browser = await h.browserStarten({
+    dpr: Number(process.env.ZUFALL_DPR || 1),
+    sprachen: Sprachen,
+  });
 });
 after(async () => {
   await browser?.close();
@@ -61,7 +74,7 @@ function bericht(saat, kurz, fehler) {
 }
 
 test(
-  `${Anzahl} random events leave the page's canvas and text as the native program's (seed ${Saat})`,
+  `${Anzahl} random events leave the page's canvas and text as the native program's (seed ${Saat}, ${Daten.sprache.code})`,
   { timeout: 3600e3 },
   async () => {
     const beginn = Date.now();
@@ -96,10 +109,12 @@ test(
   },
 );
 
-// The harness is the same in every browser and at every ratio: its check
-// runs with the long runs, in each browser at the ratio of 1.
+// The harness is the same in every browser, at every ratio and in every
+// language: its check runs with the long runs, in each browser at the ratio
+// of 1, in German.
 const harnessGeprueft =
   (Number(process.env.ZUFALL_DPR || 1) !== 1 && 'checked at ratio 1') ||
+  (Daten.sprache.code !== 'de' && 'checked in German') ||
   (!Lang && 'checked with the long runs');
 test(
   'a movement the page drops is found, and shrunk to a few events',

@@ -58,18 +58,16 @@ inline QString Beschriftung(QString text) {
     return text;
 }
 
-// The menu item of a command, found in the menu bar by its caption from
-// the menu tree, as a user finds it; null for the memo's click.
+// The menu item of a command, found in the menu bar by its caption in the
+// window's language, as a user finds it; null for the memo's click.
 inline QAction* AktionVon(const TFrmIntFeld& f, ifeld::TBefehl b) {
-    const auto text = [](std::string_view t) {
-        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-    };
-    for (const ifeld::TMenuEintrag& e : ifeld::MenuLeiste)
+    const auto text = [](const std::string& t) { return QString::fromStdString(t); };
+    for (const ifeld::TMenuEintragText& e : f.Sitzung().Oberflaeche().Menu)
         for (QAction* a : f.menuBar()->actions()) {
             if (Beschriftung(a->text()) != text(e.Text)) continue;
             if (e.Befehl == b) return a;
             if (!a->menu()) continue;
-            for (const ifeld::TMenuPunkt& p : e.Unter)
+            for (const ifeld::TMenuPunktText& p : e.Unter)
                 if (p.Befehl == b)
                     for (QAction* u : a->menu()->actions())
                         if (Beschriftung(u->text()) == text(p.Text)) return u;

@@ -15,7 +15,9 @@
 // long: a run replays the same way every time.
 //
 // ZUFALL_SAAT (default 1) and ZUFALL_EREIGNISSE (default 200000)
-// choose the run; ZUFALL_SCHRUMPFEN_S bounds the shrinking (default 300).
+// choose the run, ZUFALL_SPRACHE the language of the window and so of the
+// rules beside it, a copy of its session ("en"; default German);
+// ZUFALL_SCHRUMPFEN_S bounds the shrinking (default 300).
 
 #include "FensterHilfen.h"
 #include "picture/TBildFlaeche.h"
@@ -45,6 +47,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -247,6 +250,12 @@ std::int64_t Umgebung(const char* name, std::int64_t vorgabe) {
     return s && *s ? std::strtoll(s, nullptr, 10) : vorgabe;
 }
 
+// The language's code as ZUFALL_SPRACHE names it.
+std::string SprachCode() {
+    const char* s = std::getenv("ZUFALL_SPRACHE");
+    return s && *s ? s : "de";
+}
+
 // One run of events on one fresh window.
 class Lauf : public QObject {
 public:
@@ -274,7 +283,7 @@ public:
         Beenden();
         QCursor::setPos(-20000, -20000); // over no window: the first move is a real one
         QCoreApplication::processEvents();
-        form = std::make_unique<TFrmIntFeld>();
+        form = std::make_unique<TFrmIntFeld>(nullptr, TZustand{}, TSprache(SprachCode()));
         form->setGeometry(0, 0, 800, 600);
         form->show();
         form->activateWindow();
@@ -373,10 +382,16 @@ public:
             Tick(*form);
             m->Tick();
             break;
-        case EArt::Menu:
-            AktionVon(*form, Befehle[static_cast<std::size_t>(e.wert)].befehl)->trigger();
+        case EArt::Menu: {
+            // Found by its caption in the window's language.
+            QAction* aktion = AktionVon(*form, Befehle[static_cast<std::size_t>(e.wert)].befehl);
+            if (!aktion)
+                return QStringLiteral("menu: no item of the menu bar runs \"%1\"")
+                    .arg(Befehle[static_cast<std::size_t>(e.wert)].name);
+            aktion->trigger();
             m->Menu(e.wert);
             break;
+        }
         case EArt::Scrollen:
             if (RollbalkenVon(*form)->isHidden()) return {};
             RollbalkenVon(*form)->triggerAction(static_cast<QAbstractSlider::SliderAction>(e.wert));
@@ -1097,8 +1112,9 @@ const std::vector<Ereignis>* gEreignisse = nullptr;
 
 [[maybe_unused]] void BeiAbsturz() { // the sanitizers' death callback
     if (!gEreignisse) return;
-    std::fprintf(stderr, "random user: seed %llu, crashed at event %zu; the last events:\n",
-                 static_cast<unsigned long long>(gSeed), gEreignisse->size());
+    std::fprintf(stderr,
+                 "random user: seed %llu, language %s, crashed at event %zu; the last events:\n",
+                 static_cast<unsigned long long>(gSeed), SprachCode().c_str(), gEreignisse->size());
     const std::size_t ab = gEreignisse->size() > 40 ? gEreignisse->size() - 40 : 0;
     for (std::size_t i = ab; i < gEreignisse->size(); ++i)
         std::fprintf(stderr, "  %zu: %s\n", i + 1, qPrintable(Text((*gEreignisse)[i])));
@@ -1170,6 +1186,7 @@ private slots:
         const auto seed = static_cast<std::uint64_t>(Umgebung("ZUFALL_SAAT", 1));
         const auto anzahl = Umgebung("ZUFALL_EREIGNISSE", 200000);
         const auto schrumpfenMs = Umgebung("ZUFALL_SCHRUMPFEN_S", 300) * 1000;
+        const std::string sprache = SprachCode();
 
         std::vector<Ereignis> folge;
         folge.reserve(static_cast<std::size_t>(anzahl));
@@ -1181,6 +1198,9 @@ private slots:
         Erzeuger erzeuger(seed);
         Lauf l;
         QVERIFY(l.Starten());
+        // The rules speak it (an unknown code would be German), and so does
+        // the window, whose field's description they check at every event.
+        QCOMPARE(l.m->s.Oberflaeche().Sprache, sprache);
         QElapsedTimer uhr;
         uhr.start();
         QString fehler;
@@ -1197,17 +1217,17 @@ private slots:
         while (gesetzt < MaxZeiger && IstGesetzt(l.form->Sitzung().Zustand().Bilder[gesetzt + 1]))
             ++gesetzt;
         const auto art = [&arten](EArt a) { return arten[static_cast<std::size_t>(a)]; };
-        qInfo("random user: seed %llu, %zu events in %.1f s (moves %d, presses %d, releases %d, "
-              "ticks %d, menu %d, scroll actions %d, scroll-bar clicks %d, memo clicks %d, "
-              "keys %d (%d reached the field), fingers down %d, moved %d, up %d, "
-              "cancelled %d times, held long %d times (%d long presses); %d full-table "
+        qInfo("random user: seed %llu, language %s, %zu events in %.1f s (moves %d, presses %d, "
+              "releases %d, ticks %d, menu %d, scroll actions %d, scroll-bar clicks %d, "
+              "memo clicks %d, keys %d (%d reached the field), fingers down %d, moved %d, "
+              "up %d, cancelled %d times, held long %d times (%d long presses); %d full-table "
               "messages; %d entries placed at the end)",
-              static_cast<unsigned long long>(seed), folge.size(), uhr.elapsed() / 1000.0,
-              art(EArt::Bewegen), art(EArt::Druecken), art(EArt::Loslassen), art(EArt::Tick),
-              art(EArt::Menu), art(EArt::Scrollen), art(EArt::ScrollKlick), art(EArt::MemoKlick),
-              art(EArt::Taste), l.feldTasten, art(EArt::FingerRunter), art(EArt::FingerBewegen),
-              art(EArt::FingerHoch), art(EArt::FingerAbbruch), art(EArt::FingerLang), l.langdruecke,
-              boxen, gesetzt);
+              static_cast<unsigned long long>(seed), sprache.c_str(), folge.size(),
+              uhr.elapsed() / 1000.0, art(EArt::Bewegen), art(EArt::Druecken), art(EArt::Loslassen),
+              art(EArt::Tick), art(EArt::Menu), art(EArt::Scrollen), art(EArt::ScrollKlick),
+              art(EArt::MemoKlick), art(EArt::Taste), l.feldTasten, art(EArt::FingerRunter),
+              art(EArt::FingerBewegen), art(EArt::FingerHoch), art(EArt::FingerAbbruch),
+              art(EArt::FingerLang), l.langdruecke, boxen, gesetzt);
         if (fehler.isEmpty()) {
             gEreignisse = nullptr;
             return;
@@ -1217,13 +1237,15 @@ private slots:
         const std::vector<Ereignis> kurz = Schrumpfen(folge, Art(fehler), schrumpfenMs);
         gEreignisse = nullptr;
         QString bericht =
-            QStringLiteral("seed %1 (ZUFALL_SAAT), event %2 of the run broke a rule:\n  %3\n"
+            QStringLiteral("seed %1 (ZUFALL_SAAT), language %6 (ZUFALL_SPRACHE), event %2 of the "
+                           "run broke a rule:\n  %3\n"
                            "shortest sequence found (%4 events) that fails the same way:\n  %5\n")
                 .arg(seed)
                 .arg(bei)
                 .arg(fehler)
                 .arg(kurz.size())
-                .arg(Abspielen(kurz));
+                .arg(Abspielen(kurz))
+                .arg(QString::fromStdString(sprache));
         for (std::size_t i = 0; i < kurz.size(); ++i)
             bericht += QStringLiteral("  %1: %2\n").arg(i + 1).arg(Text(kurz[i]));
         QFAIL(qPrintable(bericht));

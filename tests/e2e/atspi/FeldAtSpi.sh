@@ -1,9 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program's field as a screen reader sees it over AT-SPI: on an Xvfb
-# server of its own and a D-Bus session of its own, the field is a canvas
-# named "Interferenzfeld" that describes its content; a source placed with
-# the keyboard (xdotool) changes the description.
+# The program as a screen reader sees it over AT-SPI, on an Xvfb server of
+# its own and a D-Bus session of its own: started once in each language
+# environment of feld.py, its window, menu bar and field named in that
+# language, and the field's description changed by a source placed with the
+# keyboard (xdotool).
 # FeldAtSpi.sh PROGRAM
 set -eu
 programm=$1
@@ -18,13 +19,9 @@ while [ ! -s "$arbeit/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); 
 DISPLAY=:$(cat "$arbeit/display")
 export DISPLAY QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR
-# The trap ends what is left: the program, the bus launcher, the server.
+# The trap ends what is left: the programs, the bus launcher, the server.
 dbus-run-session -- sh -ec '
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     echo $! >>"$1/pids"
-    "$2" >"$1/programm.log" 2>&1 &
-    echo $! >>"$1/pids"
-    /usr/bin/python3 "$3/feld.py" warten "0 Quellen, 0 Ziele, Wellenlänge 100, läuft, Gitter an"
-    xdotool key Return
-    /usr/bin/python3 "$3/feld.py" warten "Quelle gesetzt. 1 Quelle, 0 Ziele"
+    /usr/bin/python3 "$3/feld.py" "$2" "$1/pids"
 ' sh "$arbeit" "$programm" "$hier" </dev/null
