@@ -14,13 +14,16 @@ cd "$(dirname "$0")/.."
 # window's tests on Wayland; dbus, at-spi2-core and python3-pyatspi read the
 # window's accessibility tree; gettext and python3-polib check and compile
 # the catalogues of po/, and qt6-translations-l10n gives Qt's own texts in
-# the program's language.
+# the program's language; qt6-multimedia-dev sounds the tone, pulseaudio
+# (with pulseaudio-utils' parec) is the sound server the tone's tests start
+# and record.
 PAKETE="cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev \
 libxcb1-dev libxcb-shm0-dev pkg-config \
 xvfb xdotool x11-apps x11-utils imagemagick openbox \
 desktop-file-utils appstream dpkg-dev file lintian man-db clang-format git \
 emscripten chromium firefox-esr webkit2gtk-driver weston qt6-wayland xwayland \
-dbus at-spi2-core python3-pyatspi gettext python3-polib qt6-translations-l10n"
+dbus at-spi2-core python3-pyatspi gettext python3-polib qt6-translations-l10n \
+qt6-multimedia-dev pulseaudio pulseaudio-utils"
 # Node and npm come with the machine or from Debian (nodejs, npm); a node
 # from elsewhere brings its own npm, which Debian's npm package would clash
 # with.

@@ -68,13 +68,19 @@ struct TSaetze {
     std::string QuelleGeloescht{N_("Quelle gelöscht")};
     std::string ZielGeloescht{N_("Ziel gelöscht")};
     std::string Abgelegt{N_("abgelegt")};
+    // Translators: the tone that sounds the resultant where the pointer is
+    // went on, or off; or there is no sound device to play it.
+    std::string TonAn{N_("Ton an")};
+    std::string TonAus{N_("Ton aus")};
+    std::string KeinTon{N_("kein Ton verfügbar")};
 
     // Every piece, for a translation to go through.
-    std::array<std::string*, 19> Texte() {
+    std::array<std::string*, 22> Texte() {
         return {&Wellenlaenge,  &Laeuft,          &Angehalten,    &LaeuftWeiter, &GitterAn,
                 &GitterAus,     &Nichts,          &Quelle,        &Ziel,         &OhneGlieder,
                 &Resultierende, &Verstaerkung,    &Ausloeschung,  &NeuGestartet, &QuelleGesetzt,
-                &ZielGesetzt,   &QuelleGeloescht, &ZielGeloescht, &Abgelegt};
+                &ZielGesetzt,   &QuelleGeloescht, &ZielGeloescht, &Abgelegt,     &TonAn,
+                &TonAus,        &KeinTon};
     }
     std::array<TZahlText*, 3> Zahltexte() { return {&Quellen, &Ziele, &Glieder}; }
 };

@@ -13,6 +13,7 @@ std::vector<std::string_view> TastenNamen() {
     for (const TTastenName& t : Tasten)
         if (std::find(namen.begin(), namen.end(), t.Name) == namen.end()) namen.push_back(t.Name);
     namen.push_back(EscapeName);
+    namen.insert(namen.end(), TonNamen.begin(), TonNamen.end());
     return namen;
 }
 
@@ -98,6 +99,15 @@ template <> std::optional<TEreignis> Aus<TFokus>(const std::array<std::int32_t, 
 template <> std::optional<TEreignis> Aus<TMeldungZu>(const std::array<std::int32_t, 8>&) {
     return TMeldungZu{};
 }
+template <> std::optional<TEreignis> Aus<TMausWeg>(const std::array<std::int32_t, 8>&) {
+    return TMausWeg{};
+}
+template <> std::optional<TEreignis> Aus<TTonAn>(const std::array<std::int32_t, 8>&) {
+    return TTonAn{};
+}
+template <> std::optional<TEreignis> Aus<TTonFehlt>(const std::array<std::int32_t, 8>&) {
+    return TTonFehlt{};
+}
 
 template <std::size_t... I>
 std::optional<TEreignis> AusArt(std::size_t art, const std::array<std::int32_t, MaxZahlen>& z,
@@ -155,6 +165,9 @@ struct TZahlen {
         return {static_cast<std::int32_t>(e.Ziel), e.Tastatur ? 1 : 0};
     }
     std::vector<std::int32_t> operator()(const TMeldungZu&) const { return {}; }
+    std::vector<std::int32_t> operator()(const TMausWeg&) const { return {}; }
+    std::vector<std::int32_t> operator()(const TTonAn&) const { return {}; }
+    std::vector<std::int32_t> operator()(const TTonFehlt&) const { return {}; }
 };
 
 } // namespace

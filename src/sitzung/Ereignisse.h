@@ -44,7 +44,7 @@ inline constexpr std::array<std::string_view, 2> Fokus{"ziel", "tastatur"};
 } // namespace ereignis_zahlen
 
 // In the order of TEreignis.
-inline constexpr std::array<TEreignisArt, 19> EreignisArten{{
+inline constexpr std::array<TEreignisArt, 22> EreignisArten{{
     {"bewegung", ereignis_zahlen::Ort},
     {"runter", ereignis_zahlen::KnopfOrt},
     {"hoch", ereignis_zahlen::KnopfOrt},
@@ -64,6 +64,9 @@ inline constexpr std::array<TEreignisArt, 19> EreignisArten{{
     {"aktivierung", {}},
     {"fokus", ereignis_zahlen::Fokus},
     {"meldungZu", {}},
+    {"mausWeg", {}},
+    {"tonAn", {}},
+    {"tonFehlt", {}},
 }};
 static_assert(EreignisArten.size() == std::variant_size_v<TEreignis>);
 // The device pixel ratio of a size is given in these parts of one.
@@ -71,11 +74,12 @@ inline constexpr std::int32_t VerhaeltnisTeile = 1000;
 // The most numbers an event has.
 inline constexpr std::size_t MaxZahlen = 8;
 
-// The key name the session takes besides those of the key table: Escape
-// closes the memo.
+// The key names the session takes besides those of the key table: Escape
+// closes the memo; T, in either case, switches the tone on and off.
 inline constexpr std::string_view EscapeName = "Escape";
+inline constexpr std::array<std::string_view, 2> TonNamen{"t", "T"};
 // Every key name the session takes, each once: the key table's, then
-// Escape.
+// Escape, then T's.
 std::vector<std::string_view> TastenNamen();
 
 // The kind's number of a name of EreignisArten; none for another name.

@@ -8,6 +8,7 @@
 
 #include "regeln/Bedienung.h"
 #include "regeln/TAuftrag.h"
+#include "sitzung/TTon.h"
 
 #include <array>
 #include <cstdint>
@@ -62,6 +63,13 @@ struct TAnsicht {
     std::string Vorlesen() const {
         return AnsageFrisch && !Zusammenfassung.empty() ? Ansage + ". " + Ort : Beschreibung();
     }
+
+    // The tone while it is on (T): the loudness and pitch at the keyboard's
+    // place while the keyboard works the field (its arrows, Page Up, Page
+    // Down), else at the pointer's; silent while the pointer is off the
+    // field or was never on it. A tick leaves it as it is: the resultant's
+    // length does not depend on the phase.
+    std::optional<TKlang> Ton;
 
     // The program ended ("Aufhören"): the session takes nothing more.
     bool Beendet = false;

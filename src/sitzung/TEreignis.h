@@ -128,9 +128,27 @@ struct TMeldungZu {
     friend bool operator==(const TMeldungZu&, const TMeldungZu&) = default;
 };
 
+// The pointer left the field: the tone falls silent until it comes back.
+struct TMausWeg {
+    friend bool operator==(const TMausWeg&, const TMausWeg&) = default;
+};
+
+// The tone is on from the start (the desktop's --ton, the page's ?ton=1):
+// as the key T, told to nobody.
+struct TTonAn {
+    friend bool operator==(const TTonAn&, const TTonAn&) = default;
+};
+
+// The front end cannot sound (no sound device): the tone goes off, and the
+// screen reader is told so.
+struct TTonFehlt {
+    friend bool operator==(const TTonFehlt&, const TTonFehlt&) = default;
+};
+
 using TEreignis =
     std::variant<TMausBewegung, TMausRunter, TMausHoch, TFingerRunter, TFingerBewegung, TFingerHoch,
                  TFingerAbbruch, TFingerLang, TTastenDruck, TMenuBefehl, TScroll, TMemoRunter,
-                 TMemoHoch, TTick, TGroesse, TSteuerelemente, TAktivierung, TFokus, TMeldungZu>;
+                 TMemoHoch, TTick, TGroesse, TSteuerelemente, TAktivierung, TFokus, TMeldungZu,
+                 TMausWeg, TTonAn, TTonFehlt>;
 
 } // namespace ifeld

@@ -9,6 +9,7 @@
 
 #include "regeln/Bedienung.h"
 #include "sitzung/TSprache.h"
+#include "sitzung/TTon.h"
 
 #include <array>
 #include <cstdint>
@@ -71,6 +72,8 @@ struct TOberflaeche {
         std::int32_t Ms, Groesse, Dicke, Deckung, Anfang;
     } Langdruck;
     std::uint32_t MarkenFarbe = ifeld::MarkenFarbe;
+    // The time the tone's loudness takes from silence to full (TTon).
+    double TonRampeSekunden = TTon::RampeSekunden;
 };
 
 // The front ends' description, its texts in the language.

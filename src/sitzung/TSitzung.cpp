@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sitzung/TSitzung.h"
 
+#include "sitzung/Ereignisse.h"
+
 #include "regeln/Bedienung.h"
 #include "regeln/Eingabe.h"
 #include "regeln/Regeln.h"
@@ -42,8 +44,9 @@ TAntwort TSitzung::Ereignis(const TEreignis& e) {
     const bool langdruckWartete = LangdruckZeichen(z_).has_value();
     TAntwort a = std::visit([this](const auto& ereignis) { return Regel(ereignis); }, e);
     // Only what the user did is told: not the clock, a size, the controls'
-    // places, the focus or the message's end, nor an activation that set
-    // nothing up; focus brought to the field by the keyboard is the user's.
+    // places, the focus, the message's end, the pointer's leaving or the
+    // tone's start, nor an activation that set nothing up; focus brought to the field by the
+    // keyboard is the user's.
     const bool erzaehlt = std::visit(
         [&a](const auto& ereignis) {
             using T = std::decay_t<decltype(ereignis)>;
@@ -51,7 +54,8 @@ TAntwort TSitzung::Ereignis(const TEreignis& e) {
             if constexpr (std::is_same_v<T, TFokus>)
                 return ereignis.Ziel == fzFeld && ereignis.Tastatur;
             return !std::is_same_v<T, TTick> && !std::is_same_v<T, TGroesse> &&
-                   !std::is_same_v<T, TSteuerelemente> && !std::is_same_v<T, TMeldungZu>;
+                   !std::is_same_v<T, TSteuerelemente> && !std::is_same_v<T, TMeldungZu> &&
+                   !std::is_same_v<T, TMausWeg> && !std::is_same_v<T, TTonAn>;
         },
         e);
     if (erzaehlt) Ansagen();
@@ -113,7 +117,10 @@ TBild TSitzung::Bild() const {
 }
 
 void TSitzung::Ansagen() {
-    const std::string neu = Ansage(gesagt_, z_, saetze_);
+    std::string neu = Ansage(gesagt_, z_, saetze_);
+    // The tone's switch changes nothing else: it is told with the field.
+    if (!tonAnsage_.empty()) neu = tonAnsage_ + ". " + Feldbeschreibung(z_, saetze_);
+    tonAnsage_.clear();
     gesagt_ = Ueberblick(z_);
     ansageFrisch_ = !neu.empty();
     if (!ansageFrisch_) return;
@@ -134,21 +141,30 @@ std::int32_t TSitzung::AusLogisch(std::int32_t logisch) const {
     return static_cast<std::int32_t>(std::lround(logisch * verhaeltnis_ / Seite()));
 }
 
+void TSitzung::Zeiger(std::int32_t x, std::int32_t y) {
+    zeiger_ = TOrt{Feldpixel(x), Feldpixel(y)};
+    tonTastatur_ = false;
+}
+
 TAntwort TSitzung::Regel(const TMausBewegung& e) {
+    Zeiger(e.X, e.Y);
     return Antwort(Bewegung(z_, flaeche_, Feldpixel(e.X), Feldpixel(e.Y)));
 }
 
 TAntwort TSitzung::Regel(const TMausRunter& e) {
     tastatur_ = false;
+    Zeiger(e.X, e.Y);
     return Antwort(Druck(z_, flaeche_, e.Knopf, Feldpixel(e.X), Feldpixel(e.Y)));
 }
 
 TAntwort TSitzung::Regel(const TMausHoch& e) {
+    Zeiger(e.X, e.Y);
     return Antwort(FormMouseUp(z_, flaeche_, e.Knopf, Feldpixel(e.X), Feldpixel(e.Y)));
 }
 
 TAntwort TSitzung::Regel(const TFingerRunter& e) {
     tastatur_ = false;
+    Zeiger(e.X, e.Y);
     // The drag's distance and the reach are in logical pixels: a finger is
     // as wide on every screen.
     return Antwort(FingerRunter(z_, flaeche_, e.Id, Feldpixel(e.X), Feldpixel(e.Y),
@@ -157,6 +173,7 @@ TAntwort TSitzung::Regel(const TFingerRunter& e) {
 }
 
 TAntwort TSitzung::Regel(const TFingerBewegung& e) {
+    Zeiger(e.X, e.Y);
     return Antwort(FingerBewegung(z_, flaeche_, e.Id, Feldpixel(e.X), Feldpixel(e.Y)));
 }
 
@@ -173,12 +190,22 @@ TAntwort TSitzung::Regel(const TFingerLang& e) {
 }
 
 TAntwort TSitzung::Regel(const TTastenDruck& e) {
+    // T switches the tone and moves no place.
+    if (std::find(TonNamen.begin(), TonNamen.end(), e.Name) != TonNamen.end()) {
+        ton_ = !ton_;
+        tonAnsage_ = ton_ ? saetze_.TonAn : saetze_.TonAus;
+        return {};
+    }
     tastatur_ = true;
     // Escape closes the memo, wherever in the window the focus is.
-    if (e.Name == "Escape")
+    if (e.Name == EscapeName)
         return z_.MemoInfo.Visible ? Regel(TMenuBefehl{bfMemoKlick}) : TAntwort{};
     const auto t = TasteAus(e.Name, e.Umschalt);
     if (!t) return {};
+    // The keys that move the keyboard's place take the tone there.
+    if (*t == tkLinks || *t == tkRechts || *t == tkHoch || *t == tkRunter || *t == tkNaechster ||
+        *t == tkVoriger)
+        tonTastatur_ = true;
     return Antwort(Taste(z_, flaeche_, *t, e.Umschalt));
 }
 
@@ -275,6 +302,22 @@ TAntwort TSitzung::Regel(const TMeldungZu&) {
     return a;
 }
 
+TAntwort TSitzung::Regel(const TMausWeg&) {
+    zeiger_.reset();
+    return {};
+}
+
+TAntwort TSitzung::Regel(const TTonAn&) {
+    ton_ = true;
+    return {};
+}
+
+TAntwort TSitzung::Regel(const TTonFehlt&) {
+    if (ton_) tonAnsage_ = saetze_.KeinTon;
+    ton_ = false;
+    return {};
+}
+
 TAnsicht TSitzung::AnsichtMachen() const {
     TAnsicht v;
     const auto haken = [&v](TBefehl b, bool an) { v.Haken[static_cast<std::size_t>(b)] = an; };
@@ -298,6 +341,13 @@ TAnsicht TSitzung::AnsichtMachen() const {
     v.Ansage = ansage_;
     v.AnsageNummer = ansageNummer_;
     v.AnsageFrisch = ansageFrisch_;
+    if (ton_ && !beendet_) {
+        v.Ton = TKlang{};
+        if (tonTastatur_)
+            v.Ton = KlangBei(z_, {tastenort.X, tastenort.Y});
+        else if (zeiger_)
+            v.Ton = KlangBei(z_, {zeiger_->X, zeiger_->Y});
+    }
     v.Beendet = beendet_;
     return v;
 }

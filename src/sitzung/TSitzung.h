@@ -82,6 +82,11 @@ private:
     TAntwort Regel(const TAktivierung& e);
     TAntwort Regel(const TFokus& e);
     TAntwort Regel(const TMeldungZu& e);
+    TAntwort Regel(const TMausWeg& e);
+    TAntwort Regel(const TTonAn& e);
+    TAntwort Regel(const TTonFehlt& e);
+    // The pointer's place on the field, in field pixels.
+    void Zeiger(std::int32_t x, std::int32_t y);
     // A rule's answer as the session's; the cursor goes to the view.
     TAntwort Antwort(const TAuftrag& a);
     // The side of a field pixel's block in device pixels.
@@ -106,7 +111,14 @@ private:
     std::int32_t scrPosition_;
     bool memoGedrueckt_ = false; // the left button went down on the memo
     bool tastatur_ = false;      // the last hand on the field was the keyboard's
-    double verhaeltnis_ = 1;     // device pixels per logical pixel
+    // The tone: on or off; sounding at the keyboard's place (else at the
+    // pointer's); the pointer's place while it is on the field; and what
+    // the next announcement says of it.
+    bool ton_ = false;
+    bool tonTastatur_ = false;
+    std::optional<TOrt> zeiger_;
+    std::string tonAnsage_;
+    double verhaeltnis_ = 1; // device pixels per logical pixel
     std::int32_t geraetBreite_ = 0, geraetHoehe_ = 0;
     TBild bild_; // the image as the last answer told it
     TCursor cursor_ = crArrow;

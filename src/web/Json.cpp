@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/Json.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace json {
+
+std::string Bruch(double v) {
+    if (!std::isfinite(v)) return "0";
+    char t[32];
+    std::snprintf(t, sizeof t, "%.9g", v);
+    return t;
+}
 
 std::string Zeichenkette(std::string_view s) {
     std::string a = "\"";

@@ -17,6 +17,10 @@ inline std::string Zahl(std::int64_t v) {
     return std::to_string(v);
 }
 
+// A number with a fraction, to nine significant digits; one that is not
+// finite, which JSON cannot say, as 0.
+std::string Bruch(double v);
+
 inline std::string Wahr(bool b) {
     return b ? "true" : "false";
 }

@@ -127,8 +127,8 @@ std::string SeitendatenJson(const TSprache& sprache) {
         "verhaeltnisTeile", Zahl(VerhaeltnisTeile))("tasten", Liste(TastenNamen()))(
         "antwort", Liste(antwort))("befehle", befehle.Text())("scrollAktionen", scroll.Text())(
         "fokus", fokus.Text())("menu", Menu(o))("lambda", lambda.Text())("tickMs", Zahl(o.TickMs))(
-        "langdruck", langdruck.Text())("marke", marke.Text())("scrBar",
-                                                              rechteck(o.ScrBarLambdaEntwurf))(
+        "tonRampeSekunden", json::Bruch(o.TonRampeSekunden))("langdruck", langdruck.Text())(
+        "marke", marke.Text())("scrBar", rechteck(o.ScrBarLambdaEntwurf))(
         "memo", rechteck(o.MemoInfoEntwurf))("schrift", schrift.Text())("texte", texte.Text());
     return alles.Text();
 }

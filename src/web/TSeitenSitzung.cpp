@@ -51,16 +51,20 @@ const std::string& TSeitenSitzung::Ansicht() {
         json::Anhaengen(xy, json::Zahl(o.Y));
         return json::Liste(xy);
     };
-    ansicht_ = json::TObjekt{}("haken", json::Liste(haken))("scrBarSichtbar",
-                                                            json::Wahr(v.ScrBarSichtbar))(
-                   "scrBarPosition", json::Zahl(v.ScrBarPosition))("memoSichtbar",
-                                                                   json::Wahr(v.MemoSichtbar))(
-                   "fadenkreuz", json::Wahr(v.Cursor == crCross))("tastenort", ort(v.Tastenort))(
-                   "tastatur", json::Wahr(v.Tastatur))("langdruck",
-                                                       v.Langdruck ? ort(*v.Langdruck) : "null")(
-                   "beschreibung",
-                   json::Zeichenkette(v.Beschreibung()))("ansage", json::Zeichenkette(v.Ansage))(
-                   "ansageNummer", json::Zahl(v.AnsageNummer))("beendet", json::Wahr(v.Beendet))
-                   .Text();
+    ansicht_ =
+        json::TObjekt{}("haken", json::Liste(haken))("scrBarSichtbar",
+                                                     json::Wahr(v.ScrBarSichtbar))(
+            "scrBarPosition", json::Zahl(v.ScrBarPosition))("memoSichtbar",
+                                                            json::Wahr(v.MemoSichtbar))(
+            "fadenkreuz", json::Wahr(v.Cursor == crCross))("tastenort", ort(v.Tastenort))(
+            "tastatur", json::Wahr(v.Tastatur))("langdruck",
+                                                v.Langdruck ? ort(*v.Langdruck) : "null")(
+            "beschreibung", json::Zeichenkette(v.Beschreibung()))(
+            "ansage", json::Zeichenkette(v.Ansage))("ansageNummer", json::Zahl(v.AnsageNummer))(
+            "ton", v.Ton ? json::TObjekt{}("amplitude", json::Bruch(v.Ton->Amplitude))(
+                               "frequenz", json::Bruch(v.Ton->Frequenz))
+                               .Text()
+                         : "null")("beendet", json::Wahr(v.Beendet))
+            .Text();
     return ansicht_;
 }

@@ -33,7 +33,8 @@ public:
     // haken (each command's check mark by its number: true, false or null
     // for no choice), scrBarSichtbar, scrBarPosition, memoSichtbar,
     // fadenkreuz, tastenort [x, y], tastatur, langdruck ([x, y] or null),
-    // beschreibung (TAnsicht::Beschreibung), ansage, ansageNummer, beendet.
+    // beschreibung (TAnsicht::Beschreibung), ansage, ansageNummer, ton
+    // ({amplitude, frequenz} while the tone is on, else null), beendet.
     const std::string& Ansicht();
 
 private:

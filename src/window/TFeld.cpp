@@ -311,6 +311,11 @@ void TFeld::mouseReleaseEvent(QMouseEvent* e) {
     emit Losgelassen(e->button(), p.x(), p.y());
 }
 
+void TFeld::leaveEvent(QEvent* e) {
+    emit Verlassen();
+    QWidget::leaveEvent(e);
+}
+
 void TFeld::keyPressEvent(QKeyEvent* e) {
     // Qt's keys of the field by their names on the page: the key table
     // (regeln/Eingabe.h) is written in those.
@@ -322,8 +327,14 @@ void TFeld::keyPressEvent(QKeyEvent* e) {
         {Qt::Key_Left, "ArrowLeft"},   {Qt::Key_Right, "ArrowRight"},  {Qt::Key_Up, "ArrowUp"},
         {Qt::Key_Down, "ArrowDown"},   {Qt::Key_PageDown, "PageDown"}, {Qt::Key_PageUp, "PageUp"},
         {Qt::Key_Return, "Enter"},     {Qt::Key_Enter, "Enter"},       {Qt::Key_Space, " "},
-        {Qt::Key_Menu, "ContextMenu"}, {Qt::Key_Delete, "Delete"},
+        {Qt::Key_Menu, "ContextMenu"}, {Qt::Key_Delete, "Delete"},     {Qt::Key_T, "t"},
     };
+    // T with Ctrl, Alt or Meta is another's shortcut.
+    if (e->key() == Qt::Key_T &&
+        (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
     for (const TName& n : namen)
         if (n.taste == e->key()) {
             emit Taste(QString::fromLatin1(n.name), (e->modifiers() & Qt::ShiftModifier) != 0);

@@ -58,6 +58,8 @@ signals:
     void Gedrueckt(Qt::MouseButton knopf, int x, int y);
     void Bewegt(int x, int y);
     void Losgelassen(Qt::MouseButton knopf, int x, int y);
+    // The pointer left the field.
+    void Verlassen();
     // A touch point (a finger, or a pen that Qt reports as touch) by its id,
     // in the same device pixels. A touch screen's touches on the field are
     // the field's alone: Qt makes no mouse events of them. A touchpad's are
@@ -78,6 +80,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

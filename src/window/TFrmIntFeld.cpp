@@ -5,10 +5,12 @@
 #include "window/TFeld.h"
 #include "window/TLangdruckZeichen.h"
 #include "window/TTastaturmarke.h"
+#include "window/TTonAusgabe.h"
 #include "window/x11/TFensterverwaltung.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -81,7 +83,8 @@ TScrollAktion ScrollAktion(int aktion) {
 
 TFrmIntFeld::TFrmIntFeld(QWidget* parent, const TZustand& start, const TSprache& sprache)
     : QMainWindow(parent), sitzung_(std::make_unique<TSitzung>(start, sprache)),
-      feld_(new TFeld(sitzung_->Canvas(), this)), timerAlfaZaehler_(new QTimer(this)) {
+      feld_(new TFeld(sitzung_->Canvas(), this)), timerAlfaZaehler_(new QTimer(this)),
+      tonAusgabe_(new TTonAusgabe(this)) {
     const TOberflaeche& o = sitzung_->Oberflaeche();
     setWindowTitle(Text(o.Texte.Titel));
     feld_->setObjectName(QStringLiteral("Feld"));
@@ -201,6 +204,7 @@ void TFrmIntFeld::FeldVerbinden() {
         Ereignis(TMausRunter{Knopf(b), x, y});
     });
     connect(feld_, &TFeld::Bewegt, this, [this](int x, int y) { Ereignis(TMausBewegung{x, y}); });
+    connect(feld_, &TFeld::Verlassen, this, [this] { Ereignis(TMausWeg{}); });
     connect(feld_, &TFeld::Losgelassen, this, [this](Qt::MouseButton b, int x, int y) {
         Ereignis(TMausHoch{Knopf(b), x, y});
     });
@@ -304,12 +308,31 @@ bool TFrmIntFeld::event(QEvent* e) {
 
 void TFrmIntFeld::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    TonZeigen();
     if (gezeigt_) return;
     gezeigt_ = true;
     FuellenOhneFensterverwaltung();
     // Shown, the window is active for the program: without a window manager
     // (or on the offscreen platform) no activation may ever come.
     Aktivieren();
+}
+
+void TFrmIntFeld::hideEvent(QHideEvent* e) {
+    QMainWindow::hideEvent(e);
+    TonZeigen();
+}
+
+void TFrmIntFeld::closeEvent(QCloseEvent* e) {
+    // A sounding tone fades out before the window goes; the second close
+    // goes, faded or not.
+    if (tonAusgabe_->Amplitude() > 0 && !ausklingend_) {
+        ausklingend_ = true;
+        tonAusgabe_->Ausblenden();
+        e->ignore();
+        QTimer::singleShot(static_cast<int>(3000 * TTon::RampeSekunden), this, &QWidget::close);
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 void TFrmIntFeld::Aktivieren() {
@@ -426,6 +449,17 @@ void TFrmIntFeld::AnsichtZeigen() {
     marke_->Setzen(feld_->Logisch(v.Tastenort.X, v.Tastenort.Y));
     marke_->setVisible(v.Tastatur);
     feld_->setAccessibleDescription(QString::fromStdString(v.Vorlesen()));
+    TonZeigen();
+}
+
+void TFrmIntFeld::TonZeigen() {
+    const std::optional<TKlang> ton = sitzung_->Ansicht().Ton;
+    if (!ton || !isVisible() || isMinimized()) {
+        tonAusgabe_->Ausblenden();
+    } else if (!tonAusgabe_->Klang(*ton)) {
+        // Told after this event: the session then turns the tone off.
+        QTimer::singleShot(0, this, [this] { Ereignis(TTonFehlt{}); });
+    }
 }
 
 void TFrmIntFeld::Meldung() {

@@ -24,6 +24,7 @@ class QTimer;
 class TFeld;
 class TLangdruckZeichen;
 class TTastaturmarke;
+class TTonAusgabe;
 
 class TFrmIntFeld : public QMainWindow {
     Q_OBJECT
@@ -47,6 +48,8 @@ public:
 protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
@@ -78,6 +81,9 @@ private:
     // Carries out what the session asked; shows its view.
     void Ausfuehren(const ifeld::TAntwort& a);
     void AnsichtZeigen();
+    // The view's tone to the sound device, or faded out while there is none
+    // or the window is hidden.
+    void TonZeigen();
     void Meldung();
 
     std::unique_ptr<ifeld::TSitzung> sitzung_;
@@ -87,6 +93,8 @@ private:
     QPlainTextEdit* memoInfo_;
     TTastaturmarke* marke_;
     TLangdruckZeichen* langdruck_;
+    TTonAusgabe* tonAusgabe_;
+    bool ausklingend_ = false; // the window waits for the tone's fade
     std::array<QAction*, ifeld::Befehle.size()> aktionen_{};
     bool gezeigt_ = false;
     // Runs from when a finger touches for LangDruckMs, while its sign shows;

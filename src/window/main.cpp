@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
     QApplication Application(argc, argv);
     qInstallMessageHandler(vorher);
     TFrmIntFeld FrmIntFeld(nullptr, {}, SpracheEinrichten(Application));
+    // --ton: the tone is on from the start, as after the key T.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--ton")))
+        FrmIntFeld.Ereignis(ifeld::TTonAn{});
     FrmIntFeld.showMaximized();
     return Application.exec();
 }

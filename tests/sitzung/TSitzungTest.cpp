@@ -57,6 +57,9 @@ TEST(Ereignisse, EveryKindGoesThroughItsNumbersAndBack) {
         TAktivierung{},
         TFokus{fzMemoInfo, true},
         TMeldungZu{},
+        TMausWeg{},
+        TTonAn{},
+        TTonFehlt{},
     };
     std::vector<std::size_t> arten;
     for (const TEreignis& e : faelle) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tone: silent where two waves cancel, full where they add, its pitch
-// from the wavelength, and samples whose loudness never jumps.
+// from the wavelength, and samples whose loudness never jumps; the key T
+// in the session, and the place the tone sounds.
 
 #include "sitzung/TTon.h"
 #include "sitzung/TSitzung.h"
@@ -121,6 +122,76 @@ TEST(Ton, NoStepIsLargerThanTheRampAllows) {
     std::vector<float> zehn(static_cast<std::size_t>(Rate / 100) - 1);
     langsam.Fuellen(zehn);
     EXPECT_LT(langsam.Amplitude(), 1);
+}
+
+// The session with the tone: two sources 50 apart at wavelength 100, as
+// above; the pointer on the field.
+class TonSitzung : public ::testing::Test {
+protected:
+    void SetUp() override {
+        s.Ereignis(TGroesse{800, 600, 800, 628, 1});
+        s.Ereignis(TAktivierung{});
+        for (const std::int32_t x : {100, 150}) {
+            s.Ereignis(TMausRunter{mbLeft, x, 300});
+            s.Ereignis(TMausHoch{mbLeft, x, 300});
+        }
+        s.Ereignis(TMausBewegung{125, 300});
+    }
+    std::optional<double> Lautstaerke() const {
+        const auto ton = s.Ansicht().Ton;
+        return ton ? std::optional(ton->Amplitude) : std::nullopt;
+    }
+    TSitzung s;
+};
+
+TEST_F(TonSitzung, TSwitchesTheToneAndTellsIt) {
+    EXPECT_EQ(Lautstaerke(), std::nullopt) << "off at start";
+    const TAnsicht vorher = s.Ansicht();
+    s.Ereignis(TTastenDruck{"t", false});
+    EXPECT_NEAR(Lautstaerke().value_or(-1), 1, 1e-12) << "between the sources: they add";
+    EXPECT_EQ(s.Ansicht().Ansage, "Ton an. " + s.Ansicht().Zusammenfassung);
+    EXPECT_TRUE(s.Ansicht().AnsageFrisch);
+    EXPECT_EQ(s.Ansicht().Tastenort, vorher.Tastenort) << "T moves no place";
+    EXPECT_EQ(s.Ansicht().Tastatur, vorher.Tastatur);
+    // A tick turns the phase, which the resultant's length does not see.
+    const std::uint32_t nummer = s.AnsichtNummer();
+    s.Ereignis(TTick{});
+    EXPECT_EQ(s.AnsichtNummer(), nummer);
+    s.Ereignis(TTastenDruck{"T", true});
+    EXPECT_EQ(Lautstaerke(), std::nullopt);
+    EXPECT_EQ(s.Ansicht().Ansage.rfind("Ton aus. ", 0), 0u) << s.Ansicht().Ansage;
+}
+
+TEST_F(TonSitzung, ItSoundsWhereThePointerOrTheKeyboardWorked) {
+    s.Ereignis(TTonAn{});
+    EXPECT_FALSE(s.Ansicht().AnsageFrisch) << "the tone from the start is told to nobody";
+    s.Ereignis(TMausBewegung{400, 300});
+    EXPECT_NEAR(*Lautstaerke(), 0, 1e-12) << "beyond both: they cancel";
+    // The keyboard's place starts at the field's centre, (400, 300); Shift+
+    // Return (a right click there) moves no place, Shift+Down one pixel.
+    s.Ereignis(TTastenDruck{"Enter", true});
+    EXPECT_NEAR(*Lautstaerke(), 0, 1e-12) << "Shift+Return: still the pointer's";
+    s.Ereignis(TTastenDruck{"ArrowDown", true});
+    EXPECT_EQ(*Lautstaerke(), KlangBei(s.Zustand(), {400, 301}).Amplitude) << "the keyboard's";
+    s.Ereignis(TMausBewegung{125, 500});
+    EXPECT_NEAR(*Lautstaerke(), 1, 1e-12) << "the pointer again";
+    s.Ereignis(TMausWeg{});
+    EXPECT_EQ(*Lautstaerke(), 0) << "off the field";
+    // A new wavelength moves the pitch.
+    s.Ereignis(TMausBewegung{125, 300});
+    s.Ereignis(TMenuBefehl{bfAnhalten});
+    s.Ereignis(TScroll{saSchieber, 400});
+    EXPECT_DOUBLE_EQ(s.Ansicht().Ton->Frequenz, 220);
+}
+
+TEST_F(TonSitzung, WithoutASoundDeviceTheToneGoesOffAndSaysSo) {
+    s.Ereignis(TTastenDruck{"t", false});
+    s.Ereignis(TTonFehlt{});
+    EXPECT_EQ(Lautstaerke(), std::nullopt);
+    EXPECT_EQ(s.Ansicht().Ansage.rfind("kein Ton verfügbar. ", 0), 0u) << s.Ansicht().Ansage;
+    const std::uint32_t gesagt = s.Ansicht().AnsageNummer;
+    s.Ereignis(TTonFehlt{});
+    EXPECT_EQ(s.Ansicht().AnsageNummer, gesagt) << "said once";
 }
 
 } // namespace

@@ -175,7 +175,10 @@ TEST_F(Feld, UnknownCommandsKeysAndActionsChangeNothing) {
         EXPECT_EQ(E(f, "taste", {n, 0}), 0);
         EXPECT_EQ(E(f, "taste", {n, 1}), 0);
         EXPECT_EQ(E(f, "scroll", {n, 500}), 0);
-        EXPECT_EQ(ifeld_ereignis(f, n, 0, 10, 10, 0, 0, 0, 0, 0)->Antwort, 0);
+        // Past the keys may lie a kind of event.
+        if (n < 0 || n >= nachArten) {
+            EXPECT_EQ(ifeld_ereignis(f, n, 0, 10, 10, 0, 0, 0, 0, 0)->Antwort, 0);
+        }
         EXPECT_EQ(E(f, "fokus", {n, 1}), 0);
     }
     EXPECT_EQ(Bild(), vorher);

@@ -120,6 +120,10 @@ export function handAnlegen({ bruecke, feld, langdruck, ausfuehren }) {
     ausfuehren(bruecke.ereignis('bewegung', ...feld.punkt(e)));
   }
   leinwand.addEventListener('pointermove', bewegt);
+  // The mouse left the field: the tone falls silent.
+  leinwand.addEventListener('pointerleave', (e) => {
+    if (e.pointerType === 'mouse') ausfuehren(bruecke.ereignis('mausWeg'));
+  });
   // Firefox sends another button's press or release, while the left one
   // holds the pointer for the field, to the element under the pointer.
   window.addEventListener(

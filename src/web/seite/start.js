@@ -17,6 +17,7 @@ import { memoAnlegen } from './memo.js';
 import { menuleisteAnlegen } from './menuleiste.js';
 import { rollbalkenAnlegen } from './rollbalken.js';
 import { tastaturAnlegen } from './tastatur.js';
+import { tonAnlegen } from './ton.js';
 import { uhrAnlegen } from './uhr.js';
 import { vorlesenAnlegen } from './vorlesen.js';
 
@@ -81,6 +82,10 @@ function seiteStarten(bruecke) {
   const hand = handAnlegen({ bruecke, feld, langdruck: b.langdruck, ausfuehren: bedienen });
   const tastatur = tastaturAnlegen({ bruecke, tasten: b.tasten, feld, ausfuehren: bedienen });
   const vorlesen = vorlesenAnlegen({ leinwand: feld.leinwand, name: b.texte.feld });
+  const ton = tonAnlegen({
+    rampeSekunden: b.tonRampeSekunden,
+    fehlt: () => bedienen(bruecke.ereignis('tonFehlt')),
+  });
   const menuleiste = menuleisteAnlegen({
     menu: b.menu,
     name: b.texte.menuLeiste,
@@ -134,8 +139,12 @@ function seiteStarten(bruecke) {
     hand.zeigen(v);
     tastatur.zeigen(v);
     vorlesen.zeigen(v);
+    ton.zeigen(v.ton);
   }
   ansichtZeigen();
+  // ?ton=1: the tone is on from the start; it sounds from the first key
+  // press or click.
+  if (new URLSearchParams(location.search).get('ton') === '1') bedienen(bruecke.ereignis('tonAn'));
 
   // What an event asked, carried out.
   function ausfuehren(satz) {
