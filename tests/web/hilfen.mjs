@@ -53,9 +53,19 @@ export const ohneVerhaeltnis = (dpr) =>
 // sprachen, best first (navigator.languages): German unless a test asks
 // for others. Chromium takes them from --lang and --accept-lang, Firefox
 // from the pref intl.accept_languages; WebKitGTK only German (NurDeutsch).
-export async function browserStarten({ dpr = 1, sprachen = ['de'] } = {}) {
-  if (Browser === 'webkit') return webkitStarten({ dpr, sprachen });
+// ton: the environment that leads the browser to a sound server
+// (tonserver.mjs), which it then plays to. Without it the browser plays
+// nowhere, whatever server the machine has: Chromium mutes itself, as
+// puppeteer starts it; Firefox and WebKit look for a server where none
+// listens.
+export async function browserStarten({ dpr = 1, sprachen = ['de'], ton = null } = {}) {
+  if (Browser === 'webkit') return webkitStarten({ dpr, sprachen, ton });
   const profil = fs.mkdtempSync(path.join(os.tmpdir(), `ifeld-${Browser}-`));
+  const env = {
+    ...process.env,
+    ...(ton ??
+      (Browser === 'firefox' && { PULSE_SERVER: `unix:${path.join(profil, 'kein-tonserver')}` })),
+  };
   const browser = await puppeteer.launch(
     Browser === 'firefox'
       ? {
@@ -64,6 +74,7 @@ export async function browserStarten({ dpr = 1, sprachen = ['de'] } = {}) {
           headless: true,
           userDataDir: profil,
           defaultViewport: null,
+          env,
           extraPrefsFirefox: {
             'layout.css.devPixelsPerPx': String(dpr),
             'intl.accept_languages': sprachen.join(','),
@@ -74,6 +85,8 @@ export async function browserStarten({ dpr = 1, sprachen = ['de'] } = {}) {
           headless: true,
           userDataDir: profil,
           defaultViewport: null,
+          env,
+          ignoreDefaultArgs: ton ? ['--mute-audio'] : [],
           args: [
             '--no-sandbox',
             '--disable-gpu',

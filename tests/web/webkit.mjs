@@ -106,7 +106,9 @@ function beobachten() {
 // besides C and POSIX, navigator.languages is ['C'], for which the page
 // speaks German. So German is the one language WebKit can ask for.
 export const WebKitSprachen = "WebKitGTK asks for its locale's language alone (here C: German)";
-export async function webkitStarten({ dpr = 1, sprachen = ['de'] } = {}) {
+// ton: more of the environment, which leads the browser to a sound server;
+// without it, it looks for one where none listens.
+export async function webkitStarten({ dpr = 1, sprachen = ['de'], ton = null } = {}) {
   if (!Number.isInteger(dpr)) throw new Error(`WebKitGTK scales by whole factors, not ${dpr}`);
   if (sprachen.join(',') !== 'de') throw new Error(`${WebKitSprachen}, not ${sprachen}`);
   const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'ifeld-webkit-'));
@@ -136,6 +138,7 @@ export async function webkitStarten({ dpr = 1, sprachen = ['de'] } = {}) {
     XDG_CONFIG_HOME: path.join(ordner, 'config'),
     XDG_CACHE_HOME: path.join(ordner, 'cache'),
     XDG_DATA_HOME: path.join(ordner, 'data'),
+    ...(ton ?? { PULSE_SERVER: `unix:${path.join(ordner, 'kein-tonserver')}` }),
   };
   delete umgebung.WAYLAND_DISPLAY;
   // The browser's toolbar as small as it goes, so that the window can be as

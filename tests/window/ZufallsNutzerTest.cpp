@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A random user: a seeded stream of real input on the window (the three
-// buttons on the field, far outside it and during drags; the keys, to the
-// field and to whatever has the focus; fingers on a touch screen: taps,
-// drags, a second finger, cancelled touches, long presses; menu commands;
-// scroll-bar actions and clicks; memo clicks; the full-table message
-// answered), interleaved with timer ticks. After every event the table and
+// buttons on the field, far outside it and during drags; the keys, T among
+// them, to the field and to whatever has the focus; fingers on a touch
+// screen: taps, drags, a second finger, cancelled touches, long presses;
+// menu commands; scroll-bar actions and clicks; memo clicks; the full-table
+// message answered), interleaved with timer ticks. After every event the table and
 // the interaction state are checked against invariants and against the
 // rules themselves, run beside the window on the events its field received.
 // A failure prints the seed and the shortest event sequence found that
@@ -13,6 +13,11 @@
 // The long press comes from the window's own clock, which is set far off
 // like the tick's and made to run out only when the user holds a finger
 // long: a run replays the same way every time.
+//
+// The tone (T) the window sounds must be the rules' at every event. Where
+// the window finds no sound device (its test leads it to no sound server),
+// it turns each tone that comes on off again through its session, once back
+// in its event loop: the rules hear that too, when the window did it.
 //
 // ZUFALL_SAAT (default 1) and ZUFALL_EREIGNISSE (default 200000)
 // choose the run, ZUFALL_SPRACHE the language of the window and so of the
@@ -26,10 +31,12 @@
 #include "window/TFeld.h"
 #include "window/TFrmIntFeld.h"
 
+#include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMediaDevices>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -118,7 +125,7 @@ struct FeldTaste {
     Qt::Key taste;
     const char* name;
 };
-constexpr std::array<FeldTaste, 11> FeldTasten{{
+constexpr std::array<FeldTaste, 12> FeldTasten{{
     {Qt::Key_Left, "ArrowLeft"},
     {Qt::Key_Right, "ArrowRight"},
     {Qt::Key_Up, "ArrowUp"},
@@ -130,6 +137,7 @@ constexpr std::array<FeldTaste, 11> FeldTasten{{
     {Qt::Key_Space, " "},
     {Qt::Key_Menu, "ContextMenu"},
     {Qt::Key_Delete, "Delete"},
+    {Qt::Key_T, "t"},
 }};
 const char* FeldTastenName(int taste) {
     for (const FeldTaste& t : FeldTasten)
@@ -198,9 +206,10 @@ QString Text(const Ereignis& e) {
 }
 
 // What the session says the window holds: a copy of the freshly
-// initialised window's session, fed with the mouse events, keys and touch
-// points the field actually received, the long presses the window's clock
-// called, Escape, and the commands, scroll actions, memo clicks and ticks.
+// initialised window's session, fed with the mouse events (the pointer's
+// leaving too), keys and touch points the field actually received, the long
+// presses the window's clock called, Escape, and the commands, scroll
+// actions, memo clicks and ticks.
 struct Orakel {
     TSitzung s;
     int boxen = 0; // full-table messages the session calls for
@@ -267,6 +276,7 @@ public:
     std::map<std::int32_t, QPoint> finger;
     int feldTasten = 0;  // keys the field received
     int langdruecke = 0; // long presses the window's clock called
+    int tonFehlt = 0;    // tones the window found no sound device for
 
     // Whether the window's clock runs for a finger's long press.
     bool LangdruckLaeuft() const { return langUhr_ && langUhr_->isActive(); }
@@ -306,6 +316,7 @@ public:
         if (!langUhr_) return false;
         langUhr_->setInterval(Fern);
         geraet_.reset(QTest::createTouchDevice());
+        ohneTon_ = QMediaDevices::defaultAudioOutput().isNull();
         m = std::make_unique<Orakel>(*form);
         FeldVon(*form)->installEventFilter(this);
         RollbalkenVon(*form)->installEventFilter(this);
@@ -489,6 +500,7 @@ public:
             break;
         }
         }
+        if (QString f = TonFolgen(); !f.isEmpty()) return f;
         return Pruefen();
     }
 
@@ -503,6 +515,7 @@ private:
     int feldEreignisse_ = 0;   // mouse events the field received
     int ereignisse_ = 0;       // events performed, for the picture's check
     QWidget* griff_ = nullptr; // the widget that has the mouse while buttons are held
+    bool ohneTon_ = false;     // the window finds no sound device
 
     // A key pressed and released where the keyboard's focus is, or on the
     // window should nothing there have it.
@@ -542,6 +555,32 @@ private:
         return Zustellen(false, "a touch, as the mouse,", [&] {
             qt_handleTouchEventv2(form->windowHandle(), geraet_.get(), punkte);
         });
+    }
+
+    // The window's tone against the rules'.
+    QString TonVergleichen() const {
+        const auto text = [](const std::optional<TKlang>& k) {
+            return k ? QStringLiteral("%1 at %2 Hz").arg(k->Amplitude).arg(k->Frequenz)
+                     : QStringLiteral("off");
+        };
+        const std::optional<TKlang> w = form->Sitzung().Ansicht().Ton, r = m->s.Ansicht().Ton;
+        if (w != r)
+            return QStringLiteral("view: the tone is %1, the rules say %2").arg(text(w), text(r));
+        return {};
+    }
+
+    // A tone that came on, as the rules say, sounds where the window has a
+    // sound device; without one the window turns it off through its session
+    // (TTonFehlt) once back in its event loop, and the rules hear that then.
+    QString TonFolgen() {
+        if (QString f = TonVergleichen(); !f.isEmpty()) return f;
+        if (!ohneTon_ || !m->s.Ansicht().Ton || !form->isVisible() || form->isMinimized())
+            return {};
+        if (!QTest::qWaitFor([this] { return !form->Sitzung().Ansicht().Ton; }, 5000))
+            return QStringLiteral("tone: there is no sound device, and the window's tone stays on");
+        m->Ereignis(TTonFehlt{});
+        ++tonFehlt;
+        return {};
     }
 
     // A click on the memo is a left press and a left release on it.
@@ -713,6 +752,9 @@ private:
                 m->Gedrueckt(me->button(), p.x(), p.y());
             break;
         }
+        case QEvent::Leave:
+            m->Ereignis(TMausWeg{});
+            break;
         case QEvent::KeyPress: {
             const auto* ke = static_cast<QKeyEvent*>(ev);
             if (const char* name = FeldTastenName(ke->key())) {
@@ -886,6 +928,7 @@ private:
         if (const QString soll = QString::fromStdString(v.Vorlesen());
             feld->accessibleDescription() != soll)
             return anders("the field's description", feld->accessibleDescription(), soll);
+        if (QString f = TonVergleichen(); !f.isEmpty()) return f;
         // The picture, now and then: the same rules draw the same pixels.
         if (++ereignisse_ % 64 == 0) {
             const TCanvas& a = form->Sitzung().Canvas();
@@ -984,26 +1027,27 @@ private:
         e.boxEsc = Zahl(0, 1) == 1;
     }
 
-    // The field's keys, the arrows most; Escape, and Tab on to the
-    // controls. With a full table mostly to an entry and its deletion, as
+    // The field's keys, the arrows most; Escape, Tab on to the controls,
+    // and T. With a full table mostly to an entry and its deletion, as
     // every other placement would open the message.
     Ereignis Taste(const Lauf& l) {
         Ereignis e;
         e.art = EArt::Taste;
         static constexpr std::array<Qt::Key, 4> pfeile{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
                                                        Qt::Key_Down};
-        int k = Zahl(0, 99);
+        int k = Zahl(0, 103);
         if (l.form->Sitzung().Zustand().Bilder.FreierPlatz() < 1 && Zahl(0, 9) != 0)
             k = Zahl(0, 1) ? 45 : Zahl(67, 84);
-        e.wert = k < 35   ? pfeile[static_cast<std::size_t>(Zahl(0, 3))]
-                 : k < 50 ? (Zahl(0, 1) ? Qt::Key_PageDown : Qt::Key_PageUp)
-                 : k < 59 ? Qt::Key_Return
-                 : k < 61 ? Qt::Key_Enter
-                 : k < 67 ? Qt::Key_Space
-                 : k < 73 ? Qt::Key_Menu
-                 : k < 85 ? Qt::Key_Delete
-                 : k < 92 ? Qt::Key_Escape
-                          : Qt::Key_Tab;
+        e.wert = k < 35    ? pfeile[static_cast<std::size_t>(Zahl(0, 3))]
+                 : k < 50  ? (Zahl(0, 1) ? Qt::Key_PageDown : Qt::Key_PageUp)
+                 : k < 59  ? Qt::Key_Return
+                 : k < 61  ? Qt::Key_Enter
+                 : k < 67  ? Qt::Key_Space
+                 : k < 73  ? Qt::Key_Menu
+                 : k < 85  ? Qt::Key_Delete
+                 : k < 92  ? Qt::Key_Escape
+                 : k < 100 ? Qt::Key_Tab
+                           : Qt::Key_T;
         e.umschalt = e.wert != Qt::Key_Escape && Zahl(0, 3) == 0;
         e.zumFeld = e.wert != Qt::Key_Tab && e.wert != Qt::Key_Escape && Zahl(0, 5) != 0;
         Meldung(e);
@@ -1221,13 +1265,13 @@ private slots:
               "releases %d, ticks %d, menu %d, scroll actions %d, scroll-bar clicks %d, "
               "memo clicks %d, keys %d (%d reached the field), fingers down %d, moved %d, "
               "up %d, cancelled %d times, held long %d times (%d long presses); %d full-table "
-              "messages; %d entries placed at the end)",
+              "messages; %d tones with no sound device; %d entries placed at the end)",
               static_cast<unsigned long long>(seed), sprache.c_str(), folge.size(),
               uhr.elapsed() / 1000.0, art(EArt::Bewegen), art(EArt::Druecken), art(EArt::Loslassen),
               art(EArt::Tick), art(EArt::Menu), art(EArt::Scrollen), art(EArt::ScrollKlick),
               art(EArt::MemoKlick), art(EArt::Taste), l.feldTasten, art(EArt::FingerRunter),
               art(EArt::FingerBewegen), art(EArt::FingerHoch), art(EArt::FingerAbbruch),
-              art(EArt::FingerLang), l.langdruecke, boxen, gesetzt);
+              art(EArt::FingerLang), l.langdruecke, boxen, l.tonFehlt, gesetzt);
         if (fehler.isEmpty()) {
             gEreignisse = nullptr;
             return;

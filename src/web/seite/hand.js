@@ -120,9 +120,12 @@ export function handAnlegen({ bruecke, feld, langdruck, ausfuehren }) {
     ausfuehren(bruecke.ereignis('bewegung', ...feld.punkt(e)));
   }
   leinwand.addEventListener('pointermove', bewegt);
-  // The mouse left the field: the tone falls silent.
+  // The mouse left the field: the tone falls silent. WebKit reports a leave
+  // also when the field lets the pointer go at a release over it.
   leinwand.addEventListener('pointerleave', (e) => {
-    if (e.pointerType === 'mouse') ausfuehren(bruecke.ereignis('mausWeg'));
+    if (e.pointerType !== 'mouse') return;
+    if (document.elementFromPoint(e.clientX, e.clientY) === leinwand) return;
+    ausfuehren(bruecke.ereignis('mausWeg'));
   });
   // Firefox sends another button's press or release, while the left one
   // holds the pointer for the field, to the element under the pointer.

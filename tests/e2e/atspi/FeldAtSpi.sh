@@ -4,7 +4,8 @@
 # its own and a D-Bus session of its own: started once in each language
 # environment of feld.py, its window, menu bar and field named in that
 # language, and the field's description changed by a source placed with the
-# keyboard (xdotool).
+# keyboard (xdotool), and by T, which finds no sound server: the program is
+# led to one where none listens.
 # FeldAtSpi.sh PROGRAM
 set -eu
 programm=$1
@@ -17,7 +18,8 @@ echo $! >>"$arbeit/pids"
 i=0
 while [ ! -s "$arbeit/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
 DISPLAY=:$(cat "$arbeit/display")
-export DISPLAY QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+PULSE_SERVER=unix:$arbeit/kein-tonserver
+export DISPLAY QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb PULSE_SERVER
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR
 # The trap ends what is left: the programs, the bus launcher, the server.
 dbus-run-session -- sh -ec '

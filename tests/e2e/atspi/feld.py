@@ -4,7 +4,9 @@
 # LC_* taken out and the case's variables set, and its window's title, the
 # menu bar's name and every caption in it, the field's name and
 # description, and the controls' names must be the language's; a source
-# placed with the keyboard (xdotool) must change the description.
+# placed with the keyboard (xdotool) must change the description, and so
+# must T, each time, with the tone found to have no sound device: the
+# caller leads the program to no sound server.
 # feld.py PROGRAM PIDS: run inside a D-Bus session with the AT-SPI bus and an
 # X server; each program's process id is appended to the file PIDS, so that
 # the caller can end it should this script be killed. Status 0 when every
@@ -33,6 +35,8 @@ DEUTSCH = {
     "Memo": "Hilfe",
     # Once Return placed a source at the keyboard's place.
     "Gesetzt": "Quelle gesetzt. 1 Quelle, 0 Ziele",
+    # T, with no sound server to play to.
+    "KeinTon": "kein Ton verfügbar. 1 Quelle, 0 Ziele",
 }
 ENGLISCH = {
     "Fenster": "Interference Field",
@@ -49,6 +53,7 @@ ENGLISCH = {
     "Rollbalken": "Wavelength",
     "Memo": "Help",
     "Gesetzt": "source placed. 1 source, 0 targets",
+    "KeinTon": "no sound available. 1 source, 0 targets",
 }
 # The environment's variables besides the caller's PATH, DISPLAY and the
 # bus; the expected texts.
@@ -167,12 +172,29 @@ def fall(programm, pids, umgebung, soll, protokoll):
                 if not gleich(gelesen, soll, k):
                     fehler.append(f"{k}: read {gelesen[k]!r}, expected {soll[k]!r}")
             return fehler
-        subprocess.run(["xdotool", "key", "Return"], check=True)
-        ansage = soll["Gesetzt"]
-        gelesen, gut = warten(p.pid, lambda g: g is not None and ansage in g["Beschreibung"], 10)
-        if not gut:
-            zuletzt = gelesen["Beschreibung"] if gelesen else None
-            fehler.append(f"after Return: description {zuletzt!r}, expected {ansage!r} in it")
+        # A source by Return; then T, which finds no sound device, each
+        # time: an arrow between moves the place, and the description with it.
+        for taste, ansage in [
+            ("Return", soll["Gesetzt"]),
+            ("t", soll["KeinTon"]),
+            ("Right", None),
+            ("t", soll["KeinTon"]),
+        ]:
+            vorher = gelesen["Beschreibung"] if gelesen else None
+            subprocess.run(["xdotool", "key", taste], check=True)
+            if ansage is None:
+                gelesen, gut = warten(
+                    p.pid, lambda g: g is not None and g["Beschreibung"] != vorher, 10
+                )
+            else:
+                gelesen, gut = warten(
+                    p.pid, lambda g: g is not None and g["Beschreibung"].startswith(ansage), 10
+                )
+            if not gut:
+                zuletzt = gelesen["Beschreibung"] if gelesen else None
+                erwartet = f"{ansage!r} at its start" if ansage else "a change"
+                fehler.append(f"after {taste}: description {zuletzt!r}, expected {erwartet}")
+                break
         return fehler
     finally:
         p.terminate()

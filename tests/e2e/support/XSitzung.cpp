@@ -201,14 +201,24 @@ std::vector<std::string> Umgebung(const std::vector<std::string>& dazu) {
                                       "XDG_SESSION_TYPE=",
                                       "XDG_RUNTIME_DIR=",
                                       "WAYLAND_SOCKET="};
+    // A program reads the first entry of a name: of a name given, only the
+    // last given goes in, and none inherited.
+    const auto name = [](const std::string& s) { return s.substr(0, s.find('=') + 1); };
+    std::vector<std::string> gegeben;
+    for (auto d = dazu.rbegin(); d != dazu.rend(); ++d)
+        if (std::none_of(gegeben.begin(), gegeben.end(),
+                         [&](const std::string& g) { return name(g) == name(*d); }))
+            gegeben.push_back(*d);
     std::vector<std::string> u;
     for (char** e = environ; *e; ++e) {
         const std::string s(*e);
         if (std::none_of(std::begin(weg), std::end(weg),
-                         [&](const char* w) { return s.starts_with(w); }))
+                         [&](const char* w) { return s.starts_with(w); }) &&
+            std::none_of(gegeben.begin(), gegeben.end(),
+                         [&](const std::string& g) { return name(g) == name(s); }))
             u.push_back(s);
     }
-    u.insert(u.end(), dazu.begin(), dazu.end());
+    u.insert(u.end(), gegeben.rbegin(), gegeben.rend());
     return u;
 }
 
@@ -497,7 +507,8 @@ Sitzung::Sitzung(const Aufbau& a)
         weston_.emplace(x_, temp_.Pfad(), a.westonSkala, a.anzeige == Anzeige::Xwayland);
     std::vector<std::string> argv{a.programm.empty() ? std::string(IFELD_PROGRAMM) : a.programm};
     if (a.eigenerIpcRaum) argv.insert(argv.begin(), {"unshare", "--ipc"});
-    std::vector<std::string> dazu;
+    argv.insert(argv.end(), a.argumente.begin(), a.argumente.end());
+    std::vector<std::string> dazu = a.umgebung;
     if (a.ueberTcp) dazu.push_back("DISPLAY=" + x_.TcpDisplay());
     if (a.skala != 1) {
         std::ostringstream f;

@@ -57,7 +57,8 @@ Ergebnis Aufrufen(const std::vector<std::string>& argv,
                   const std::vector<std::string>& umgebung = {}, Frist frist = 60s);
 
 // This process's environment without what could lead a child to another
-// display or platform, with the given entries added.
+// display or platform, with the given entries added: of a name given more
+// than once the last, in place of any inherited entry of that name.
 std::vector<std::string> Umgebung(const std::vector<std::string>& dazu = {});
 
 // A fresh directory under the system's temporary directory, removed again by
@@ -269,6 +270,10 @@ struct Aufbau {
     bool eigenerIpcRaum = false;
     // Runs once the server is up, before the program starts.
     std::function<void(const Xvfb&)> vorDemStart{};
+    // The program's arguments, and entries of its environment besides the
+    // display's ("NAME=wert").
+    std::vector<std::string> argumente{};
+    std::vector<std::string> umgebung{};
 };
 
 // An Xvfb (and window manager) with the program on it. Destroying it stops
