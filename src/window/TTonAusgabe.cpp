@@ -6,6 +6,7 @@
 #include <QAudioSink>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QThread>
 #include <QTimer>
 
 #include <cstring>
@@ -20,7 +21,8 @@ namespace {
 // tone, as many as it asks for.
 class TTonQuelle : public QIODevice {
 public:
-    TTonQuelle(TTon& ton, QObject* parent) : QIODevice(parent), ton_(ton) {}
+    TTonQuelle(TTon& ton, std::mutex& sperre, QObject* parent)
+        : QIODevice(parent), ton_(ton), sperre_(sperre) {}
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return 1 << 20; }
 
@@ -28,7 +30,10 @@ protected:
     qint64 readData(char* data, qint64 maxlen) override {
         const auto n = static_cast<std::size_t>(maxlen) / sizeof(float);
         block_.resize(n);
-        ton_.Fuellen(block_);
+        {
+            const std::lock_guard<std::mutex> gesperrt(sperre_);
+            ton_.Fuellen(block_);
+        }
         // The sink's buffer need not be aligned for floats.
         std::memcpy(data, block_.data(), n * sizeof(float));
         return static_cast<qint64>(n * sizeof(float));
@@ -37,6 +42,7 @@ protected:
 
 private:
     TTon& ton_;
+    std::mutex& sperre_;
     std::vector<float> block_;
 };
 
@@ -46,17 +52,29 @@ constexpr double PufferSekunden = 0.03;
 
 } // namespace
 
-TTonAusgabe::TTonAusgabe(QObject* parent) : QObject(parent), pause_(new QTimer(this)) {
+TTonAusgabe::TTonAusgabe(QObject* parent)
+    : QObject(parent), faden_(new QThread(this)), geraetSeite_(new QObject),
+      pause_(new QTimer(this)) {
+    geraetSeite_->moveToThread(faden_);
+    faden_->start();
     pause_->setSingleShot(true);
     // Twice the ramp and the buffer: the fade has been heard by then.
     pause_->setInterval(static_cast<int>(2000 * (TTon::RampeSekunden + PufferSekunden)));
     connect(pause_, &QTimer::timeout, this, [this] {
-        if (sink_ && ton_->Amplitude() == 0) sink_->suspend();
+        if (!sink_ || Amplitude() != 0) return;
+        ImFaden([this] { sink_->suspend(); });
+        pausiert_ = true;
     });
 }
 
 TTonAusgabe::~TTonAusgabe() {
-    if (sink_) sink_->stop();
+    ImFaden([this] { delete geraetSeite_; });
+    faden_->quit();
+    faden_->wait();
+}
+
+template <class F> void TTonAusgabe::ImFaden(F f) {
+    QMetaObject::invokeMethod(geraetSeite_, f, Qt::BlockingQueuedConnection);
 }
 
 bool TTonAusgabe::Oeffnen() {
@@ -67,33 +85,44 @@ bool TTonAusgabe::Oeffnen() {
     format.setSampleFormat(QAudioFormat::Float);
     if (!geraet.isFormatSupported(format)) return false;
     ton_ = std::make_unique<TTon>(format.sampleRate());
-    quelle_ = new TTonQuelle(*ton_, this);
-    quelle_->open(QIODevice::ReadOnly);
-    sink_ = new QAudioSink(geraet, format, this);
-    sink_->setBufferSize(format.bytesForDuration(static_cast<qint64>(PufferSekunden * 1e6)));
-    sink_->start(quelle_);
-    if (sink_->error() != QAudio::NoError) {
-        delete sink_;
-        sink_ = nullptr;
-        return false;
-    }
-    return true;
+    bool offen = false;
+    ImFaden([&] {
+        quelle_ = new TTonQuelle(*ton_, sperre_, geraetSeite_);
+        quelle_->open(QIODevice::ReadOnly);
+        sink_ = new QAudioSink(geraet, format, geraetSeite_);
+        sink_->setBufferSize(format.bytesForDuration(static_cast<qint64>(PufferSekunden * 1e6)));
+        sink_->start(quelle_);
+        offen = sink_->error() == QAudio::NoError;
+        if (!offen) {
+            delete sink_;
+            sink_ = nullptr;
+        }
+    });
+    return offen;
 }
 
 bool TTonAusgabe::Klang(const TKlang& k) {
     if (!sink_ && !Oeffnen()) return false;
-    ton_->Klang(k);
+    {
+        const std::lock_guard<std::mutex> gesperrt(sperre_);
+        ton_->Klang(k);
+    }
     pause_->stop();
-    if (sink_->state() == QAudio::SuspendedState) sink_->resume();
+    if (pausiert_) ImFaden([this] { sink_->resume(); });
+    pausiert_ = false;
     return true;
 }
 
 void TTonAusgabe::Ausblenden() {
     if (!sink_) return;
-    ton_->Ausblenden();
+    {
+        const std::lock_guard<std::mutex> gesperrt(sperre_);
+        ton_->Ausblenden();
+    }
     pause_->start();
 }
 
 double TTonAusgabe::Amplitude() const {
+    const std::lock_guard<std::mutex> gesperrt(sperre_);
     return ton_ ? ton_->Amplitude() : 0;
 }

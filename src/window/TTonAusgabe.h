@@ -4,15 +4,19 @@
 // default sound device, through Qt Multimedia's QAudioSink, which pulls
 // its samples from a TTon. Every change ramps (TTon), so nothing clicks;
 // the device is opened at the first tone and paused once a fade is done.
+// The sink runs in a thread of its own: a window busy drawing would leave
+// it without samples, and the tone would drop out.
 
 #include "sitzung/TTon.h"
 
 #include <QObject>
 
 #include <memory>
+#include <mutex>
 
 class QAudioSink;
 class QIODevice;
+class QThread;
 class QTimer;
 
 class TTonAusgabe : public QObject {
@@ -32,8 +36,15 @@ public:
 
 private:
     bool Oeffnen();
+    // Runs f in the sink's thread and waits for it.
+    template <class F> void ImFaden(F f);
+    QThread* faden_;
+    QObject* geraetSeite_; // lives in faden_: the sink's and its source's parent
     std::unique_ptr<ifeld::TTon> ton_;
+    // The tone is set here and read by the sink's thread.
+    mutable std::mutex sperre_;
     QIODevice* quelle_ = nullptr;
     QAudioSink* sink_ = nullptr;
     QTimer* pause_ = nullptr; // pauses the device once a fade is done
+    bool pausiert_ = false;
 };
