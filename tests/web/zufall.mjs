@@ -414,7 +414,9 @@ export class Nutzer {
     if (h.OhneFinger || this.gesperrt() || this.gedrueckt.size) return false;
     const [art, x, y] = e;
     const wege = art === 'wischen' ? e[3] : [];
-    if (!this.frei(x, y) || !wege.every(([a, b]) => this.imFenster(a, b))) return false;
+    // Every finger touches within the viewport, a swipe's second one too.
+    const punkte = [[x, y], ...wege, ...(art === 'wischen' && e[4] ? [e[4]] : [])];
+    if (!this.frei(x, y) || !punkte.every(([a, b]) => this.imFenster(a, b))) return false;
     if (!this.f) this.f = await h.finger(this.s);
     const f = this.f;
     // The page hands the program the browser's pointer id; the reference's
