@@ -141,40 +141,40 @@ std::int32_t TSitzung::AusLogisch(std::int32_t logisch) const {
     return static_cast<std::int32_t>(std::lround(logisch * verhaeltnis_ / Seite()));
 }
 
-void TSitzung::Zeiger(std::int32_t x, std::int32_t y) {
+TOrt TSitzung::Zeiger(std::int32_t x, std::int32_t y) {
     zeiger_ = TOrt{Feldpixel(x), Feldpixel(y)};
     tonTastatur_ = false;
+    return *zeiger_;
 }
 
 TAntwort TSitzung::Regel(const TMausBewegung& e) {
-    Zeiger(e.X, e.Y);
-    return Antwort(Bewegung(z_, flaeche_, Feldpixel(e.X), Feldpixel(e.Y)));
+    const TOrt o = Zeiger(e.X, e.Y);
+    return Antwort(Bewegung(z_, flaeche_, o.X, o.Y));
 }
 
 TAntwort TSitzung::Regel(const TMausRunter& e) {
     tastatur_ = false;
-    Zeiger(e.X, e.Y);
-    return Antwort(Druck(z_, flaeche_, e.Knopf, Feldpixel(e.X), Feldpixel(e.Y)));
+    const TOrt o = Zeiger(e.X, e.Y);
+    return Antwort(Druck(z_, flaeche_, e.Knopf, o.X, o.Y));
 }
 
 TAntwort TSitzung::Regel(const TMausHoch& e) {
-    Zeiger(e.X, e.Y);
-    return Antwort(FormMouseUp(z_, flaeche_, e.Knopf, Feldpixel(e.X), Feldpixel(e.Y)));
+    const TOrt o = Zeiger(e.X, e.Y);
+    return Antwort(FormMouseUp(z_, flaeche_, e.Knopf, o.X, o.Y));
 }
 
 TAntwort TSitzung::Regel(const TFingerRunter& e) {
     tastatur_ = false;
-    Zeiger(e.X, e.Y);
+    const TOrt o = Zeiger(e.X, e.Y);
     // The drag's distance and the reach are in logical pixels: a finger is
     // as wide on every screen.
-    return Antwort(FingerRunter(z_, flaeche_, e.Id, Feldpixel(e.X), Feldpixel(e.Y),
-                                AusLogisch(ZiehSchwelle),
+    return Antwort(FingerRunter(z_, flaeche_, e.Id, o.X, o.Y, AusLogisch(ZiehSchwelle),
                                 e.Stift ? 0 : AusLogisch(FingerReichweite)));
 }
 
 TAntwort TSitzung::Regel(const TFingerBewegung& e) {
-    Zeiger(e.X, e.Y);
-    return Antwort(FingerBewegung(z_, flaeche_, e.Id, Feldpixel(e.X), Feldpixel(e.Y)));
+    const TOrt o = Zeiger(e.X, e.Y);
+    return Antwort(FingerBewegung(z_, flaeche_, e.Id, o.X, o.Y));
 }
 
 TAntwort TSitzung::Regel(const TFingerHoch& e) {

@@ -85,8 +85,9 @@ private:
     TAntwort Regel(const TMausWeg& e);
     TAntwort Regel(const TTonAn& e);
     TAntwort Regel(const TTonFehlt& e);
-    // The pointer's place on the field, in field pixels.
-    void Zeiger(std::int32_t x, std::int32_t y);
+    // Keeps the pointer's place on the field, device pixels (x, y), in
+    // field pixels, and gives it.
+    TOrt Zeiger(std::int32_t x, std::int32_t y);
     // A rule's answer as the session's; the cursor goes to the view.
     TAntwort Antwort(const TAuftrag& a);
     // The side of a field pixel's block in device pixels.

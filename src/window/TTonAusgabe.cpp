@@ -114,12 +114,15 @@ bool TTonAusgabe::Klang(const TKlang& k) {
 }
 
 void TTonAusgabe::Ausblenden() {
-    if (!sink_) return;
+    // A paused device is silent already.
+    if (!sink_ || pausiert_) return;
     {
         const std::lock_guard<std::mutex> gesperrt(sperre_);
         ton_->Ausblenden();
     }
-    pause_->start();
+    // Called again while fading (every view change), the pause stays due
+    // when the first fade is done.
+    if (!pause_->isActive()) pause_->start();
 }
 
 double TTonAusgabe::Amplitude() const {
