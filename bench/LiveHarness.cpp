@@ -7,67 +7,35 @@
 // Usage: live_harness feld|leer
 // Prints "FELD x y" (the field's origin on the screen) once the window is up.
 // SIGUSR1 starts recording tick times, SIGUSR2 ends it: the harness prints
-// "TICKS n PRO_SEKUNDE r P50 a P99 b" (intervals in milliseconds) and exits.
+// "TICKS n PRO_SEKUNDE r P50 a P99 b ARBEIT_US c" (intervals in
+// milliseconds; c the mean CPU time of the program's own handling of a tick,
+// from the timer's event to the end of its slots: the pass and the
+// presentation, without the event loop around them) and exits.
 
+#include "LiveQt.h"
 #include "window/TFeld.h"
 #include "window/TFrmIntFeld.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
 #include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace {
 
-volatile std::sig_atomic_t messen = 0;
-volatile std::sig_atomic_t beenden = 0;
-
-void Starten(int) {
-    messen = 1;
-}
-void Beenden(int) {
-    beenden = 1;
-}
-
-using Uhr = std::chrono::steady_clock;
-
-class TickZaehler {
+// Notes the thread's CPU time when the timer's event arrives, before the
+// timer's slots run.
+class TTickBeginn : public QObject {
 public:
-    TickZaehler() { zeiten_.reserve(1 << 20); }
-    void Tick() {
-        if (messen && !beenden && zeiten_.size() < zeiten_.capacity())
-            zeiten_.push_back(Uhr::now());
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Timer) beginn = live::FadenZeit();
+        return false;
     }
-    void Bericht() const {
-        std::vector<double> abstaende;
-        for (std::size_t i = 1; i < zeiten_.size(); ++i)
-            abstaende.push_back(
-                std::chrono::duration<double, std::milli>(zeiten_[i] - zeiten_[i - 1]).count());
-        std::sort(abstaende.begin(), abstaende.end());
-        const auto quantil = [&](double q) {
-            return abstaende.empty()
-                       ? 0.0
-                       : abstaende[static_cast<std::size_t>(q * (abstaende.size() - 1))];
-        };
-        const double sekunden =
-            zeiten_.size() < 2
-                ? 0.0
-                : std::chrono::duration<double>(zeiten_.back() - zeiten_.front()).count();
-        std::printf("TICKS %zu PRO_SEKUNDE %.2f P50 %.3f P99 %.3f\n", zeiten_.size(),
-                    sekunden > 0 ? (zeiten_.size() - 1) / sekunden : 0.0, quantil(0.5),
-                    quantil(0.99));
-        std::fflush(stdout);
-    }
-
-private:
-    std::vector<Uhr::time_point> zeiten_;
+    std::chrono::nanoseconds beginn{0};
 };
 
 } // namespace
@@ -75,10 +43,10 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool leer = argc > 1 && std::strcmp(argv[1], "leer") == 0;
-    std::signal(SIGUSR1, Starten);
-    std::signal(SIGUSR2, Beenden);
+    live::SignaleSetzen();
 
-    TickZaehler zaehler;
+    live::TickZaehler zaehler;
+    TTickBeginn tickBeginn;
     std::unique_ptr<TFrmIntFeld> form;
     std::unique_ptr<QWidget> fenster;
     QTimer leerlauf;
@@ -99,22 +67,15 @@ int main(int argc, char** argv) {
     } else {
         form = std::make_unique<TFrmIntFeld>();
         form->showMaximized();
-        QObject::connect(form->findChild<QTimer*>(QStringLiteral("TimerAlfaZaehler")),
-                         &QTimer::timeout, [&] { zaehler.Tick(); });
+        // Connected after the program's own slot, so called after it.
+        auto* takt = form->findChild<QTimer*>(QStringLiteral("TimerAlfaZaehler"));
+        takt->installEventFilter(&tickBeginn);
+        QObject::connect(takt, &QTimer::timeout, [&] {
+            zaehler.Arbeit(live::FadenZeit() - tickBeginn.beginn);
+            zaehler.Tick();
+        });
         feld = form->findChild<TFeld*>(QStringLiteral("Feld"));
     }
 
-    QTimer::singleShot(1000, [feld] {
-        const QPoint p = feld->mapToGlobal(QPoint(0, 0));
-        std::printf("FELD %d %d\n", p.x(), p.y());
-        std::fflush(stdout);
-    });
-    QTimer wache;
-    QObject::connect(&wache, &QTimer::timeout, [&] {
-        if (!beenden) return;
-        zaehler.Bericht();
-        app.quit();
-    });
-    wache.start(50);
-    return app.exec();
+    return live::Ausfuehren(app, *feld, zaehler);
 }

@@ -1,82 +1,194 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One run of the page in headless Chromium for bench/web-cpu.sh: the page
-// at 1920 x 1080 CSS pixels (device pixel ratio 1), the entries of the scene
-// (lines "button x y" on stdin, button 1 left, 3 right, x and y in field
-// pixels) placed with real mouse input, a second to settle, then DAUER
-// seconds of animation. Prints one line: the CPU time of Chromium's
-// renderer, GPU and browser processes as a share of one core, and the rule
-// ticks per second.
+// One run of the page for bench/web-cpu.sh and bench/web-boden.sh: the page
+// on 1920 x 1080 device pixels (1920 / r x 1080 / r CSS pixels at device
+// pixel ratio r, a real scale factor of the browser), the entries of the
+// scene (lines "button x y" on stdin, button 1 left, 3 right, x and y in
+// field pixels of ratio 1, taken as x / r, y / r at ratio r, where a field
+// pixel is r x r device pixels) placed with real mouse input, a second to
+// settle, then DAUER seconds of animation. With --boden the floor
+// (bench/boden.html) instead of the page, and no entries.
 //
-//   SEITE=build-web/src/web/interferenzfeld.html node bench/web-cpu.mjs DAUER < scene
+// Prints one line: the CPU time of the browser's processes as shares of one
+// core, "renderer gpu browser x seite", then the page's rule ticks and its
+// animation frames per second, then the field's size in device pixels. The
+// page's own processes by engine (BROWSER, as for the page tests):
+//   chromium  renderer and GPU process (the browser process beside them);
+//             seite = renderer + gpu
+//   firefox   the content processes and the GPU process, if any; the parent
+//             process composites the frames, so seite = all three
+//   webkit    WebKitGTK's web processes (which composite), its GPU process
+//             if any, the MiniBrowser and the X server it shows on (x);
+//             seite = all four
+// Ticks and frames are the page's own count (the bridge's record of its
+// calls); the floor counts its frames itself and has no ticks ("-").
+//
+//   SEITE=build/web/src/web/interferenzfeld.html [BROWSER=chromium] \
+//     node bench/web-cpu.mjs DAUER [--verhaeltnis R] [--drossel N] [--boden [--art A]] < scene
+//
+// --drossel N slows Chromium's renderer N times (DevTools'
+// Emulation.setCPUThrottlingRate), from after the entries are placed.
+// --art A opens the floor as boden.html?art=A.
 import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { parseArgs } from 'node:util';
 import * as h from '../tests/web/hilfen.mjs';
 
-const dauer = Number(process.argv[2] || 10);
+const { values: optionen, positionals } = parseArgs({
+  allowPositionals: true,
+  options: {
+    verhaeltnis: { type: 'string', default: '1' },
+    drossel: { type: 'string', default: '1' },
+    boden: { type: 'boolean', default: false },
+    art: { type: 'string', default: '' },
+  },
+});
+const dauer = Number(positionals[0] || 10);
+const verhaeltnis = Number(optionen.verhaeltnis);
+const drossel = Number(optionen.drossel);
+if (drossel !== 1 && h.Browser !== 'chromium')
+  throw new Error(`CPU throttling needs Chromium's DevTools protocol, not ${h.Browser}`);
 const hz = 100; // clock ticks per second of /proc/<pid>/stat (getconf CLK_TCK)
-const eintraege = fs
-  .readFileSync(0, 'utf8')
-  .trim()
-  .split('\n')
-  .filter(Boolean)
-  .map((z) => z.split(/\s+/).map(Number));
+const eintraege = optionen.boden
+  ? []
+  : fs
+      .readFileSync(0, 'utf8')
+      .trim()
+      .split('\n')
+      .filter(Boolean)
+      .map((z) => z.split(/\s+/).map(Number));
 
-// Chromium's processes, the browser and all its descendants, by their
-// --type (the browser has none), with utime + stime in clock ticks.
-function prozesse(browserPid) {
-  const eltern = new Map();
-  const daten = new Map();
+// A process's parent, its command line's words and utime + stime in clock
+// ticks, for every process there is.
+function prozessliste() {
+  const liste = new Map();
   for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
     try {
       const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
       const felder = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      eltern.set(Number(pid), Number(felder[1]));
-      daten.set(Number(pid), { zeit: Number(felder[11]) + Number(felder[12]), pid });
+      // Chromium rewrites its command lines: one string, blanks between.
+      const worte = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').split(/[\0 ]/).filter(Boolean);
+      liste.set(Number(pid), {
+        eltern: Number(felder[1]),
+        zeit: Number(felder[11]) + Number(felder[12]),
+        worte,
+      });
     } catch {
       /* gone meanwhile */
     }
   }
+  return liste;
+}
+
+// What each process of the engine counts as: 'renderer', 'gpu', 'browser',
+// 'x', or nothing.
+const Arten = {
+  chromium(p, wurzel, pid) {
+    if (pid === wurzel) return 'browser';
+    const art = p.worte.find((w) => w.startsWith('--type='));
+    return { '--type=renderer': 'renderer', '--type=gpu-process': 'gpu' }[art];
+  },
+  // A child's kind is the last word of its command line.
+  firefox(p, wurzel, pid) {
+    if (pid === wurzel) return 'browser';
+    if (!p.worte.includes('-contentproc')) return undefined;
+    return { tab: 'renderer', gpu: 'gpu' }[p.worte.at(-1)];
+  },
+  webkit(p, wurzel, pid) {
+    if (pid === wurzel) return undefined; // the WebDriver
+    const name = path.basename(p.worte[0] || '');
+    return {
+      WebKitWebProcess: 'renderer',
+      WebKitGPUProcess: 'gpu',
+      MiniBrowser: 'browser',
+    }[name];
+  },
+};
+
+// The CPU time of the engine's processes below wurzel, by kind, and of the
+// X server xPid (WebKit's), in clock ticks.
+function prozesse(wurzel, xPid) {
+  const liste = prozessliste();
   const gehoert = (pid) => {
-    for (let p = pid; p > 1; p = eltern.get(p) ?? 0) if (p === browserPid) return true;
+    for (let p = pid; p > 1; p = liste.get(p)?.eltern ?? 0) if (p === wurzel) return true;
     return false;
   };
-  const summe = { renderer: 0, gpu: 0, browser: 0 };
-  for (const [pid, d] of daten) {
+  const summe = { renderer: 0, gpu: 0, browser: 0, x: 0 };
+  for (const [pid, p] of liste) {
+    if (pid === xPid) summe.x += p.zeit;
     if (!gehoert(pid)) continue;
-    let art;
-    try {
-      // Chromium rewrites its command lines: one string, blanks between.
-      art = (/--type=([\w-]+)/.exec(fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8')) || [
-        '',
-        '',
-      ])[1];
-    } catch {
-      continue;
-    }
-    if (pid === browserPid) summe.browser += d.zeit;
-    else if (art === 'renderer') summe.renderer += d.zeit;
-    else if (art === 'gpu-process') summe.gpu += d.zeit;
+    const art = Arten[h.Browser](p, wurzel, pid);
+    if (art) summe[art] += p.zeit;
   }
   return summe;
 }
 
-const browser = await h.browserStarten();
-// Every tick counted as the page's frames run them.
-const s = await h.seiteOeffnen(browser, {
-  breite: 1920,
-  hoehe: 1080,
-  vorbereiten: [h.ticksZaehlen],
-});
-for (const [knopf, x, y] of eintraege) await h.klick(s, x, y, knopf === 1 ? 'links' : 'rechts');
-await h.bewegen(s, s.feld.breite - 1, s.feld.hoehe - 1);
+// Before the page's own scripts: window.__ticks counts the ticks the page's
+// frames run, window.__frames the frames, from the bridge's record of its
+// calls.
+function zaehlen() {
+  window.__ticks = 0;
+  window.__frames = 0;
+  window.ifeldMitschrift = {
+    push: (a) => {
+      if (a[0] !== 'bild') return;
+      window.__ticks += a[1];
+      window.__frames += 1;
+    },
+  };
+}
+
+const breite = 1920 / verhaeltnis,
+  hoehe = 1080 / verhaeltnis;
+const browser = await h.browserStarten({ dpr: verhaeltnis });
+let seite;
+if (optionen.boden) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: breite, height: hoehe, deviceScaleFactor: 0 });
+  const boden = path.join(path.dirname(fileURLToPath(import.meta.url)), 'boden.html');
+  await page.goto(pathToFileURL(boden).href + (optionen.art ? `?art=${optionen.art}` : ''));
+  await page.waitForFunction(() => window.__bereit, { polling: 100, timeout: 120000 });
+  const [b, hh] = await page.evaluate(() => window.__bereit);
+  seite = { page, feld: { breite: b, hoehe: hh } };
+} else {
+  seite = await h.seiteOeffnen(browser, { breite, hoehe, vorbereiten: [zaehlen] });
+  const k = Math.floor(verhaeltnis);
+  for (const [knopf, x, y] of eintraege)
+    await h.klick(
+      seite,
+      Math.floor(x / k) * k,
+      Math.floor(y / k) * k,
+      knopf === 1 ? 'links' : 'rechts',
+    );
+  await h.bewegen(seite, seite.feld.breite - 1, seite.feld.hoehe - 1);
+}
+if (drossel !== 1) {
+  const cdp = await seite.page.createCDPSession();
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: drossel });
+}
 await new Promise((r) => setTimeout(r, 1000));
-const pid = browser.process().pid;
-const vorher = prozesse(pid);
-const ticks0 = await s.page.evaluate(() => window.__ticks);
+const wurzel = h.Browser === 'webkit' ? browser.treiber.pid : browser.process().pid;
+const xPid = h.Browser === 'webkit' ? browser.xvfb.pid : 0;
+const zaehler = () => seite.page.evaluate(() => [window.__ticks, window.__frames]);
+const vorher = prozesse(wurzel, xPid);
+const [ticks0, bilder0] = await zaehler();
 const t0 = Date.now();
 await new Promise((r) => setTimeout(r, dauer * 1000));
-const ticks = (await s.page.evaluate(() => window.__ticks)) - ticks0;
+const [ticks1, bilder1] = await zaehler();
 const sekunden = (Date.now() - t0) / 1000;
-const nachher = prozesse(pid);
-const anteil = (k) => ((100 * (nachher[k] - vorher[k])) / hz / sekunden).toFixed(2);
-console.log(anteil('renderer'), anteil('gpu'), anteil('browser'), (ticks / sekunden).toFixed(2));
+const nachher = prozesse(wurzel, xPid);
+const anteil = (k) => (100 * (nachher[k] - vorher[k])) / hz / sekunden;
+const summe =
+  anteil('renderer') +
+  anteil('gpu') +
+  (h.Browser === 'chromium' ? 0 : anteil('browser')) +
+  (h.Browser === 'webkit' ? anteil('x') : 0);
+const jeSekunde = (a, b) => (a == null ? '-' : ((b - a) / sekunden).toFixed(2));
+console.log(
+  ...['renderer', 'gpu', 'browser', 'x'].map((k) => anteil(k).toFixed(2)),
+  summe.toFixed(2),
+  jeSekunde(ticks0, ticks1),
+  jeSekunde(bilder0, bilder1),
+  `${seite.feld.breite}x${seite.feld.hoehe}`,
+);
 await browser.close();
