@@ -9,7 +9,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include <cstring>
+#include <chrono>
 #include <vector>
 
 using ifeld::TKlang;
@@ -17,44 +17,22 @@ using ifeld::TTon;
 
 namespace {
 
-// The samples as the sink reads them: an endless stream of floats from the
-// tone, as many as it asks for.
-class TTonQuelle : public QIODevice {
-public:
-    TTonQuelle(TTon& ton, std::mutex& sperre, QObject* parent)
-        : QIODevice(parent), ton_(ton), sperre_(sperre) {}
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return 1 << 20; }
-
-protected:
-    qint64 readData(char* data, qint64 maxlen) override {
-        const auto n = static_cast<std::size_t>(maxlen) / sizeof(float);
-        block_.resize(n);
-        {
-            const std::lock_guard<std::mutex> gesperrt(sperre_);
-            ton_.Fuellen(block_);
-        }
-        // The sink's buffer need not be aligned for floats.
-        std::memcpy(data, block_.data(), n * sizeof(float));
-        return static_cast<qint64>(n * sizeof(float));
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    TTon& ton_;
-    std::mutex& sperre_;
-    std::vector<float> block_;
-};
-
 // The sink's buffer: short enough that the tone follows a move within 50
-// ms, long enough not to run dry.
+// ms, and topped up every FuellTakt, so that it holds more than 20 ms even
+// when the sound thread wakes late.
 constexpr double PufferSekunden = 0.03;
+constexpr auto FuellTakt = std::chrono::milliseconds(5);
 
 } // namespace
 
 TTonAusgabe::TTonAusgabe(QObject* parent)
     : QObject(parent), faden_(new QThread(this)), geraetSeite_(new QObject),
       pause_(new QTimer(this)) {
+    // Built here, started and stopped in the sound thread.
+    fuellen_ = new QTimer(geraetSeite_);
+    fuellen_->setTimerType(Qt::PreciseTimer);
+    fuellen_->setInterval(FuellTakt);
+    connect(fuellen_, &QTimer::timeout, geraetSeite_, [this] { Nachfuellen(); });
     geraetSeite_->moveToThread(faden_);
     faden_->start();
     pause_->setSingleShot(true);
@@ -62,7 +40,10 @@ TTonAusgabe::TTonAusgabe(QObject* parent)
     pause_->setInterval(static_cast<int>(2000 * (TTon::RampeSekunden + PufferSekunden)));
     connect(pause_, &QTimer::timeout, this, [this] {
         if (!sink_ || Amplitude() != 0) return;
-        ImFaden([this] { sink_->suspend(); });
+        ImFaden([this] {
+            fuellen_->stop();
+            sink_->suspend();
+        });
         pausiert_ = true;
     });
 }
@@ -87,16 +68,20 @@ bool TTonAusgabe::Oeffnen() {
     ton_ = std::make_unique<TTon>(format.sampleRate());
     bool offen = false;
     ImFaden([&] {
-        quelle_ = new TTonQuelle(*ton_, sperre_, geraetSeite_);
-        quelle_->open(QIODevice::ReadOnly);
         sink_ = new QAudioSink(geraet, format, geraetSeite_);
         sink_->setBufferSize(format.bytesForDuration(static_cast<qint64>(PufferSekunden * 1e6)));
-        sink_->start(quelle_);
-        offen = sink_->error() == QAudio::NoError;
+        // Pushed, not pulled: Qt pulls a fixed 20 ms a time, and only once
+        // that much is free, which leaves a 30 ms buffer all but empty.
+        ziel_ = sink_->start();
+        offen = ziel_ && sink_->error() == QAudio::NoError;
         if (!offen) {
             delete sink_;
             sink_ = nullptr;
+            ziel_ = nullptr;
+            return;
         }
+        Nachfuellen();
+        fuellen_->start();
     });
     return offen;
 }
@@ -108,7 +93,12 @@ bool TTonAusgabe::Klang(const TKlang& k) {
         ton_->Klang(k);
     }
     pause_->stop();
-    if (pausiert_) ImFaden([this] { sink_->resume(); });
+    if (pausiert_)
+        ImFaden([this] {
+            sink_->resume();
+            Nachfuellen();
+            fuellen_->start();
+        });
     pausiert_ = false;
     return true;
 }
@@ -123,6 +113,18 @@ void TTonAusgabe::Ausblenden() {
     // Called again while fading (every view change), the pause stays due
     // when the first fade is done.
     if (!pause_->isActive()) pause_->start();
+}
+
+void TTonAusgabe::Nachfuellen() {
+    const auto n = static_cast<std::size_t>(sink_->bytesFree()) / sizeof(float);
+    if (n == 0) return;
+    block_.resize(n);
+    {
+        const std::lock_guard<std::mutex> gesperrt(sperre_);
+        ton_->Fuellen(block_);
+    }
+    ziel_->write(reinterpret_cast<const char*>(block_.data()),
+                 static_cast<qint64>(n * sizeof(float)));
 }
 
 double TTonAusgabe::Amplitude() const {

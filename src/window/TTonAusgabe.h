@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's tone: the session's numbers (TKlang) as a sine on the
-// default sound device, through Qt Multimedia's QAudioSink, which pulls
-// its samples from a TTon. Every change ramps (TTon), so nothing clicks;
-// the device is opened at the first tone and paused once a fade is done.
-// The sink runs in a thread of its own: a window busy drawing would leave
-// it without samples, and the tone would drop out.
+// default sound device, through Qt Multimedia's QAudioSink, into which a
+// timer pushes a TTon's samples. Every change ramps (TTon), so nothing
+// clicks; the device is opened at the first tone and paused once a fade is
+// done. The sink and its timer run in a thread of their own: a window busy
+// drawing would leave it without samples, and the tone would drop out.
 
 #include "sitzung/TTon.h"
 
@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class QAudioSink;
 class QIODevice;
@@ -36,6 +37,8 @@ public:
 
 private:
     bool Oeffnen();
+    // Fills what the sink's buffer has free; in the sink's thread.
+    void Nachfuellen();
     // Runs f in the sink's thread and waits for it.
     template <class F> void ImFaden(F f);
     QThread* faden_;
@@ -43,8 +46,10 @@ private:
     std::unique_ptr<ifeld::TTon> ton_;
     // The tone is set here and read by the sink's thread.
     mutable std::mutex sperre_;
-    QIODevice* quelle_ = nullptr;
     QAudioSink* sink_ = nullptr;
+    QIODevice* ziel_ = nullptr; // the sink's own, where the samples go
+    QTimer* fuellen_;           // tops the sink up; in the sink's thread
+    std::vector<float> block_;
     QTimer* pause_ = nullptr; // pauses the device once a fade is done
     bool pausiert_ = false;
 };
