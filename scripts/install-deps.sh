@@ -18,7 +18,7 @@ cd "$(dirname "$0")/.."
 # (with pulseaudio-utils' parec) is the sound server the tone's tests start
 # and record.
 PAKETE="cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev \
-libxcb1-dev libxcb-shm0-dev pkg-config \
+libxcb1-dev libxcb-shm0-dev libx11-dev pkg-config \
 xvfb xdotool x11-apps x11-utils imagemagick openbox \
 desktop-file-utils appstream dpkg-dev file lintian man-db clang-format git \
 emscripten chromium firefox-esr webkit2gtk-driver weston qt6-wayland xwayland \

@@ -10,6 +10,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h> // xcb_poll_for_reply
 
+#include <X11/Xlib.h> // XDisplayString: the server Qt's connection went to
+
 #include <sys/ipc.h>
 #include <sys/mman.h>
 #include <sys/shm.h>
@@ -95,15 +97,30 @@ void Abziehen(TRect r, const std::vector<TRect>& ausschluesse, std::size_t i,
 
 std::unique_ptr<TXcbAusgabe> TXcbAusgabe::Erzeugen(QWindow* fenster) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !fenster) return nullptr;
-    xcb_connection_t* v = x11->connection();
-    if (!v) return nullptr;
+    if (!x11 || !fenster || !x11->connection()) return nullptr;
+    const auto id = static_cast<xcb_window_t>(fenster->winId());
+    // A connection of its own to Qt's server: the answer that each frame asks
+    // for then wakes no thread of Qt's (one waits on Qt's connection for
+    // events and reads whatever arrives there), and is collected a tick later
+    // without anyone having waited for it. Where it cannot be had, Qt's.
+    if (Display* anzeige = x11->display())
+        if (xcb_connection_t* v = xcb_connect(XDisplayString(anzeige), nullptr)) {
+            if (!xcb_connection_has_error(v))
+                if (auto ausgabe = Erzeugen(v, id, true)) return ausgabe;
+            xcb_disconnect(v);
+        }
+    return Erzeugen(x11->connection(), id, false);
+}
+
+std::unique_ptr<TXcbAusgabe> TXcbAusgabe::Erzeugen(xcb_connection_t* v, std::uint32_t id,
+                                                   bool eigene) {
     const xcb_query_extension_reply_t* shm = xcb_get_extension_data(v, &xcb_shm_id);
     if (!shm || !shm->present) return nullptr;
     XcbZeiger<xcb_shm_query_version_reply_t> version(
         xcb_shm_query_version_reply(v, xcb_shm_query_version(v), nullptr));
     if (!version) return nullptr;
-    const auto id = static_cast<xcb_window_t>(fenster->winId());
+    // On a connection of its own, also the proof that it reaches the
+    // window's server: the window is known there.
     if (!LayoutWieCanvas(v, id)) return nullptr;
     // AttachFd came with version 1.2.
     const bool dateien = (version->major_version > 1 ||
@@ -113,6 +130,8 @@ std::unique_ptr<TXcbAusgabe> TXcbAusgabe::Erzeugen(QWindow* fenster) {
     std::unique_ptr<TXcbAusgabe> ausgabe(new TXcbAusgabe(v, id, dateien));
     // Whether the server reaches our memory at all: find out now.
     if (!ausgabe->Bereitstellen(ausgabe->puffer_, 1)) return nullptr;
+    // Owned once all went well: a caller that gets null still owns it.
+    ausgabe->eigene_ = eigene;
     return ausgabe;
 }
 
@@ -129,6 +148,7 @@ TXcbAusgabe::~TXcbAusgabe() {
         Loesen(p);
     xcb_free_gc(verbindung_, gc_);
     xcb_flush(verbindung_);
+    if (eigene_) xcb_disconnect(verbindung_);
 }
 
 bool TXcbAusgabe::Bereitstellen(Puffer& p, std::size_t pixel) {

@@ -77,6 +77,10 @@ private:
         bool abgebildet = false; // mapped from a file (else a System V segment)
     };
 
+    // On connection v to the window id's server; eigene: v is this one's,
+    // to be closed with it. Null as Erzeugen(QWindow*) says.
+    static std::unique_ptr<TXcbAusgabe> Erzeugen(xcb_connection_t* v, std::uint32_t id,
+                                                 bool eigene);
     TXcbAusgabe(xcb_connection_t* verbindung, std::uint32_t fenster, bool dateien);
     // p attached to the server with room for at least `pixel` pixels.
     bool Bereitstellen(Puffer& p, std::size_t pixel);
@@ -93,6 +97,7 @@ private:
     static constexpr std::size_t Probe = 16;
 
     xcb_connection_t* verbindung_;
+    bool eigene_ = false; // verbindung_ is this one's own
     std::uint32_t fenster_;
     bool dateien_; // the server takes memory as a file descriptor
     std::uint32_t gc_ = 0;
