@@ -2,6 +2,7 @@
 #include "web/TSeitenSitzung.h"
 
 #include "raster/Bloecke.h"
+#include "raster/Buendeln.h"
 #include "web/Json.h"
 
 #include <utility>
@@ -37,6 +38,10 @@ const std::vector<TRect>& TSeitenSitzung::Praesentieren() {
         r = g;
     }
     std::erase_if(rechtecke_, [](const TRect& r) { return r.Leer(); });
+    // The image holds every pixel of the canvas, so a box over rectangles
+    // puts only what is there: fewer puts of some more pixels cost Chromium
+    // a little less, more pixels again more (docs/performance.md).
+    Buendeln(rechtecke_, BuendelFaktor);
     return rechtecke_;
 }
 

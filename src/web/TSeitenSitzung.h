@@ -16,13 +16,16 @@ class TSeitenSitzung {
 public:
     explicit TSeitenSitzung(const ifeld::TSprache& sprache = {}) : sitzung_({}, sprache) {}
 
+    static constexpr double BuendelFaktor = 1.5;
+
     ifeld::TAntwort Ereignis(const ifeld::TEreignis& e);
     const ifeld::TSitzung& Sitzung() const { return sitzung_; }
 
     // Takes the canvas's damage and copies those pixels into Rgba(): the
     // rectangles to put on the page, in device pixels, valid until the next
-    // call. Every pixel when the image is new since the last call
-    // (BildWarNeu).
+    // call; they cover the damage, gathered (ifeld::Buendeln) into boxes of
+    // at most BuendelFaktor times its area. Every pixel when the image is
+    // new since the last call (BildWarNeu).
     const std::vector<ifeld::TRect>& Praesentieren();
     bool BildWarNeu() const { return bildWarNeu_; }
     // The field's device pixels, the size of the session's image, as 4 bytes

@@ -14,7 +14,9 @@ export function feldAnlegen({ bruecke, steuerelemente, ausfuehren }) {
 
   const feldbereich = document.getElementById('feldbereich');
   const leinwand = document.getElementById('feld');
-  const kontext = leinwand.getContext('2d', { alpha: false });
+  // Desynchronized: Chromium's frames that change the canvas cost it less
+  // (docs/performance.md, the page's floor); the picture is the same.
+  const kontext = leinwand.getContext('2d', { alpha: false, desynchronized: true });
   let dpr = window.devicePixelRatio || 1;
   // The field in device pixels; its origin in CSS pixels of the viewport.
   let breite = 0;
