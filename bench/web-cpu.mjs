@@ -123,21 +123,6 @@ function prozesse(wurzel, xPid) {
   return summe;
 }
 
-// Before the page's own scripts: window.__ticks counts the ticks the page's
-// frames run, window.__frames the frames, from the bridge's record of its
-// calls.
-function zaehlen() {
-  window.__ticks = 0;
-  window.__frames = 0;
-  window.ifeldMitschrift = {
-    push: (a) => {
-      if (a[0] !== 'bild') return;
-      window.__ticks += a[1];
-      window.__frames += 1;
-    },
-  };
-}
-
 const breite = 1920 / verhaeltnis,
   hoehe = 1080 / verhaeltnis;
 const browser = await h.browserStarten({ dpr: verhaeltnis });
@@ -151,7 +136,7 @@ if (optionen.boden) {
   const [b, hh] = await page.evaluate(() => window.__bereit);
   seite = { page, feld: { breite: b, hoehe: hh } };
 } else {
-  seite = await h.seiteOeffnen(browser, { breite, hoehe, vorbereiten: [zaehlen] });
+  seite = await h.seiteOeffnen(browser, { breite, hoehe, vorbereiten: [h.ticksZaehlen] });
   const k = Math.floor(verhaeltnis);
   for (const [knopf, x, y] of eintraege)
     await h.klick(

@@ -117,12 +117,16 @@ export function mitschreiben() {
 }
 
 // For seiteOeffnen's vorbereiten: window.__ticks counts every tick the
-// page's frames run, from the bridge's record of its calls.
+// page's frames run, window.__frames the frames, from the bridge's record
+// of its calls.
 export function ticksZaehlen() {
   window.__ticks = 0;
+  window.__frames = 0;
   window.ifeldMitschrift = {
     push: (a) => {
-      if (a[0] === 'bild') window.__ticks += a[1];
+      if (a[0] !== 'bild') return;
+      window.__ticks += a[1];
+      window.__frames += 1;
     },
   };
 }
