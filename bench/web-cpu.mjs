@@ -23,11 +23,15 @@
 // calls); the floor counts its frames itself and has no ticks ("-").
 //
 //   SEITE=build/web/src/web/interferenzfeld.html [BROWSER=chromium] \
-//     node bench/web-cpu.mjs DAUER [--verhaeltnis R] [--drossel N] [--boden [--art A]] < scene
+//     node bench/web-cpu.mjs DAUER [--verhaeltnis R] [--drossel N] [--faeden]
+//     [--boden [--art A]] < scene
 //
 // --drossel N slows Chromium's renderer N times (DevTools'
 // Emulation.setCPUThrottlingRate), from after the entries are placed.
-// --art A opens the floor as boden.html?art=A.
+// --art A opens the floor as boden.html?art=A. --faeden also prints, on
+// stderr, the CPU share of every thread of the page's processes by process
+// kind and thread name (Chromium's renderer main thread is "chromium", its
+// compositor "Compositor", the display compositor "VizCompositorTh").
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -41,6 +45,7 @@ const { values: optionen, positionals } = parseArgs({
     drossel: { type: 'string', default: '1' },
     boden: { type: 'boolean', default: false },
     art: { type: 'string', default: '' },
+    faeden: { type: 'boolean', default: false },
   },
 });
 const dauer = Number(positionals[0] || 10);
@@ -155,6 +160,31 @@ await new Promise((r) => setTimeout(r, 1000));
 const wurzel = h.Browser === 'webkit' ? browser.treiber.pid : browser.process().pid;
 const xPid = h.Browser === 'webkit' ? browser.xvfb.pid : 0;
 const zaehler = () => seite.page.evaluate(() => [window.__ticks, window.__frames]);
+// With --faeden: the CPU time of every thread of the page's processes by
+// process kind and thread name, in clock ticks.
+function faeden() {
+  const liste = prozessliste();
+  const summe = new Map();
+  for (const [pid, p] of liste) {
+    let drin = false;
+    for (let q = pid; q > 1; q = liste.get(q)?.eltern ?? 0) if (q === wurzel) drin = true;
+    const art = drin && Arten[h.Browser](p, wurzel, pid);
+    if (!art) continue;
+    for (const tid of fs.readdirSync(`/proc/${pid}/task`)) {
+      try {
+        const stat = fs.readFileSync(`/proc/${pid}/task/${tid}/stat`, 'utf8');
+        const name = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
+        const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+        const k = `${art}/${name}`;
+        summe.set(k, (summe.get(k) ?? 0) + Number(f[11]) + Number(f[12]));
+      } catch {
+        /* gone meanwhile */
+      }
+    }
+  }
+  return summe;
+}
+const faedenVorher = optionen.faeden ? faeden() : null;
 const vorher = prozesse(wurzel, xPid);
 const [ticks0, bilder0] = await zaehler();
 const t0 = Date.now();
@@ -162,6 +192,14 @@ await new Promise((r) => setTimeout(r, dauer * 1000));
 const [ticks1, bilder1] = await zaehler();
 const sekunden = (Date.now() - t0) / 1000;
 const nachher = prozesse(wurzel, xPid);
+if (faedenVorher) {
+  const danach = faeden();
+  const zeilen = [...danach]
+    .map(([k, t]) => [k, (100 * (t - (faedenVorher.get(k) ?? 0))) / hz / sekunden])
+    .filter(([, a]) => a >= 0.05)
+    .sort((a, b) => b[1] - a[1]);
+  for (const [k, a] of zeilen) console.error(`  ${a.toFixed(2).padStart(6)} ${k}`);
+}
 const anteil = (k) => (100 * (nachher[k] - vorher[k])) / hz / sekunden;
 const summe =
   anteil('renderer') +

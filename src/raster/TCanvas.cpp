@@ -43,7 +43,7 @@ void TCanvas::Umziehen(TPixelSpeicher* s, std::int32_t breite, std::int32_t hoeh
             neu.daten + static_cast<std::size_t>(y) * static_cast<std::size_t>(breite);
         const std::int32_t alt = y < h ? b : 0;
         if (alt > 0) std::copy_n(Zeile(y), alt, ziel);
-        std::fill(ziel + alt, ziel + breite, PixelAus(clWhite));
+        std::fill(ziel + alt, ziel + breite, Pixel(clWhite));
     }
     pixel_ = std::move(neu); // the old block goes back
 }
@@ -66,6 +66,14 @@ void TCanvas::Groesse(std::int32_t breite, std::int32_t hoehe) {
     schaden_.assign(n, 0);
     vorMarke_.assign(n, 0);
     seitMarke_.assign(n, 0);
+    Beschaedigen({0, 0, breite_, hoehe_});
+}
+
+void TCanvas::FolgeSetzen(TPixelfolge f) {
+    if (f == folge_) return;
+    std::transform(pixel_.daten, pixel_.daten + pixel_.n, pixel_.daten,
+                   [this, f](std::uint32_t p) { return PixelAus(FarbeAus(p, folge_), f); });
+    folge_ = f;
     Beschaedigen({0, 0, breite_, hoehe_});
 }
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Our drawing surface: 32-bit pixels in the layout of QImage::Format_RGB32
-// (0xFFRRGGBB, rows top to bottom, no padding), a pen, a current point, a set
-// of excluded rectangles, and a record of the cells whose pixels changed.
-// It knows no shapes; the drawing commands (Zeichenbefehle.h) rasterize onto
-// it through Spanne and the raw rows, and keep their caches of shapes in it.
+// Our drawing surface: 32-bit pixels (rows top to bottom, no padding) in the
+// layout the screen takes (TPixelfolge, by default QImage::Format_RGB32), a pen, a current point, a
+// set of excluded rectangles, and a record of the cells whose pixels changed. It knows no shapes;
+// the drawing commands (Zeichenbefehle.h) rasterize onto it through Spanne and the raw rows, and
+// keep their caches of shapes in it.
 
 #include "basis/Grundtypen.h"
 #include "raster/TEllipsenForm.h"
@@ -37,12 +37,23 @@ struct TPen {
     TColor Color = clBlack;
 };
 
-// TColor (0x00BBGGRR) as a pixel (0xFFRRGGBB).
-constexpr std::uint32_t PixelAus(TColor c) {
-    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+// How a canvas's 32-bit pixel holds a colour, always opaque: as
+// QImage::Format_RGB32 (the word 0xFFRRGGBB), which Qt and X servers take, or
+// as the bytes R, G, B, A in memory, which a browser's ImageData takes.
+enum class TPixelfolge : std::uint8_t { Rgb32, Rgba };
+
+// TColor (0x00BBGGRR) as a pixel.
+constexpr std::uint32_t PixelAus(TColor c, TPixelfolge f = TPixelfolge::Rgb32) {
+    if (f == TPixelfolge::Rgb32)
+        return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+    if constexpr (std::endian::native == std::endian::little) return 0xFF000000u | c;
+    return ((c & 0xFFu) << 24) | ((c & 0xFF00u) << 8) | ((c >> 8) & 0xFF00u) | 0xFFu;
 }
-constexpr TColor FarbeAus(std::uint32_t pixel) {
-    return ((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu);
+constexpr TColor FarbeAus(std::uint32_t pixel, TPixelfolge f = TPixelfolge::Rgb32) {
+    if (f == TPixelfolge::Rgb32)
+        return ((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu);
+    if constexpr (std::endian::native == std::endian::little) return pixel & 0xFFFFFFu;
+    return ((pixel >> 24) & 0xFFu) | ((pixel >> 8) & 0xFF00u) | ((pixel << 8) & 0xFF0000u);
 }
 
 // One recorded pixel store: index into the pixel array and the value.
@@ -98,7 +109,14 @@ public:
         return pixel_.daten[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite_) +
                             static_cast<std::size_t>(x)];
     }
-    TColor FarbeBei(std::int32_t x, std::int32_t y) const { return FarbeAus(PixelBei(x, y)); }
+    TColor FarbeBei(std::int32_t x, std::int32_t y) const {
+        return FarbeAus(PixelBei(x, y), folge_);
+    }
+    // Colour c as this canvas's pixel.
+    std::uint32_t Pixel(TColor c) const { return PixelAus(c, folge_); }
+    TPixelfolge Folge() const { return folge_; }
+    // Lays the pixels out anew; the picture stays. Damages all.
+    void FolgeSetzen(TPixelfolge f);
 
     // Areas no drawing may touch (the window's visible child controls).
     void Ausschliessen(std::vector<TRect> rechtecke);
@@ -244,6 +262,7 @@ private:
 
     std::int32_t breite_ = 0;
     std::int32_t hoehe_ = 0;
+    TPixelfolge folge_ = TPixelfolge::Rgb32;
     bool direkt_ = true; // Direkt(), kept by Ausschliessen and Mitschneiden
     // Room for the pixels: a block from a TPixelSpeicher, given back when the
     // holder goes, or memory of its own. A copy has memory of its own.

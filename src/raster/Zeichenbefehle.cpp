@@ -244,11 +244,11 @@ void LineTo(TCanvas& c, std::int32_t X, std::int32_t Y) {
     if (dy != 0 && Kurz(dx) && Kurz(dy) && Auf(a.X, c.Breite()) && Auf(X, c.Breite()) &&
         Auf(a.Y, c.Hoehe()) && Auf(Y, c.Hoehe()) && c.Direkt()) {
         const TStrichFormen::TForm& form = c.StrichFormen().Form(dx, dy, c.Breite());
-        Stempeln<false>(c, form, a.X, a.Y, PixelAus(c.Pen.Color));
+        Stempeln<false>(c, form, a.X, a.Y, c.Pixel(c.Pen.Color));
         return;
     }
     if (dx == 0 && dy == 0) return;
-    const std::uint32_t pixel = PixelAus(c.Pen.Color);
+    const std::uint32_t pixel = c.Pixel(c.Pen.Color);
     if (dy == 0) {
         // Left to right stores the same pixels in one contiguous run.
         if (dx > 0)
@@ -270,7 +270,7 @@ void PolylineTo(TCanvas& c, std::span<const TPoint> punkte) {
             LineTo(c, p.X, p.Y);
         return;
     }
-    const std::uint32_t pixel = PixelAus(c.Pen.Color);
+    const std::uint32_t pixel = c.Pixel(c.Pen.Color);
     const std::int32_t breite = c.Breite(), hoehe = c.Hoehe();
     TStrichFormen& formen = c.StrichFormen();
     TPoint a = c.Stift;
@@ -295,7 +295,7 @@ void Ellipse(TCanvas& c, std::int32_t X1, std::int32_t Y1, std::int32_t X2, std:
     const i64 w = static_cast<i64>(std::max(X1, X2)) - x1,
               h = static_cast<i64>(std::max(Y1, Y2)) - y1;
     if (w <= 0 || h <= 0) return;
-    const std::uint32_t stift = PixelAus(c.Pen.Color), weiss = PixelAus(clWhite);
+    const std::uint32_t stift = c.Pixel(c.Pen.Color), weiss = c.Pixel(clWhite);
     TEllipsenForm& form = c.EllipsenForm();
     // The discs of the entries are a few pixels wide.
     constexpr i64 Klein = 32;
@@ -337,7 +337,7 @@ void Rectangle(TCanvas& c, std::int32_t X1, std::int32_t Y1, std::int32_t X2, st
     const i64 x1 = std::min(X1, X2), x2 = std::max(X1, X2);
     const i64 y1 = std::min(Y1, Y2), y2 = std::max(Y1, Y2);
     if (x1 == x2 || y1 == y2) return;
-    const std::uint32_t stift = PixelAus(c.Pen.Color), weiss = PixelAus(clWhite);
+    const std::uint32_t stift = c.Pixel(c.Pen.Color), weiss = c.Pixel(clWhite);
     const i64 ya = std::max<i64>(y1, 0), yb = std::min<i64>(y2, c.Hoehe());
     for (i64 y = ya; y < yb; ++y) {
         const auto zy = static_cast<std::int32_t>(y);

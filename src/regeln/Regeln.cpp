@@ -50,7 +50,7 @@ void Zeigen(TZustand& z, TZeichenFlaeche& Form, TSteuerelement& s, bool sichtbar
     AusschluesseSetzen(z, Form);
     if (sichtbar) return;
     TCanvas& c = Form.Canvas();
-    const std::uint32_t weiss = PixelAus(clWhite);
+    const std::uint32_t weiss = c.Pixel(clWhite);
     for (std::int32_t y = s.Rechteck.Top; y < s.Rechteck.Bottom; ++y)
         c.Spanne(y, s.Rechteck.Left, s.Rechteck.Right, weiss);
 }

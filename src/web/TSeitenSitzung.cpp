@@ -9,14 +9,31 @@
 
 using namespace ifeld;
 
+TSeitenSitzung::TSeitenSitzung(const TSprache& sprache) : sitzung_({}, sprache) {
+    sitzung_.Canvas().FolgeSetzen(TPixelfolge::Rgba);
+}
+
 TAntwort TSeitenSitzung::Ereignis(const TEreignis& e) {
     const TAntwort a = sitzung_.Ereignis(e);
     if (a.Bild) {
-        rgba_.assign(
-            static_cast<std::size_t>(a.Bild->Breite) * static_cast<std::size_t>(a.Bild->Hoehe), 0);
+        const TCanvas& c = sitzung_.Canvas();
+        const std::int32_t k = a.Bild->Seite;
+        const bool ganz = c.Breite() * k == a.Bild->Breite && c.Hoehe() * k == a.Bild->Hoehe;
+        faktor_ = ganz ? k : 1;
+        bildBreite_ = ganz ? c.Breite() : a.Bild->Breite;
+        bildHoehe_ = ganz ? c.Hoehe() : a.Bild->Hoehe;
+        kopie_.assign(
+            ganz ? 0 : static_cast<std::size_t>(bildBreite_) * static_cast<std::size_t>(bildHoehe_),
+            0);
+        kopie_.shrink_to_fit();
         bildNeu_ = true;
     }
     return a;
+}
+
+const std::uint8_t* TSeitenSitzung::Pixel() const {
+    const std::uint32_t* p = kopie_.empty() ? sitzung_.Canvas().Daten() : kopie_.data();
+    return reinterpret_cast<const std::uint8_t*>(p);
 }
 
 const std::vector<TRect>& TSeitenSitzung::Praesentieren() {
@@ -24,18 +41,17 @@ const std::vector<TRect>& TSeitenSitzung::Praesentieren() {
     rechtecke_ = canvas.SchadenNehmen();
     bildWarNeu_ = std::exchange(bildNeu_, false);
     if (bildWarNeu_) rechtecke_.assign(1, {0, 0, canvas.Breite(), canvas.Hoehe()});
-    const TBild bild = sitzung_.Bild();
-    const auto zeile = static_cast<std::size_t>(bild.Breite);
-    for (TRect& r : rechtecke_) {
-        const TRect g = Geraeterechteck(r, bild.Seite, bild.Breite, bild.Hoehe);
-        if (!g.Leer())
-            // The bytes R, G, B, A are, in little-endian memory, the word
-            // 0xAABBGGRR: the pixel's colour (0x00BBGGRR), opaque.
+    if (!kopie_.empty()) {
+        const TBild bild = sitzung_.Bild();
+        const auto zeile = static_cast<std::size_t>(bild.Breite);
+        for (TRect& r : rechtecke_) {
+            const TRect g = Geraeterechteck(r, bild.Seite, bild.Breite, bild.Hoehe);
             BloeckeSchreiben(canvas, bild.Seite, g,
-                             rgba_.data() + static_cast<std::size_t>(g.Top) * zeile +
+                             kopie_.data() + static_cast<std::size_t>(g.Top) * zeile +
                                  static_cast<std::size_t>(g.Left),
-                             zeile, [](std::uint32_t p) { return 0xFF000000u | FarbeAus(p); });
-        r = g;
+                             zeile, [](std::uint32_t p) { return p; });
+            r = g;
+        }
     }
     std::erase_if(rechtecke_, [](const TRect& r) { return r.Leer(); });
     // The image holds every pixel of the canvas, so a box over rectangles

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A session of the program as the browser page holds it, with its image:
-// the canvas's pixels as the browser's 2D canvas takes them (RGBA bytes,
-// one per device pixel, each field pixel an exact block), copied only where
-// the canvas changed.
+// the pixels the page puts on its canvas, as the browser's ImageData takes
+// them (RGBA bytes), from the canvas's changed rectangles.
 
 #include "raster/TCanvas.h"
 #include "sitzung/TSitzung.h"
@@ -14,23 +13,35 @@
 
 class TSeitenSitzung {
 public:
-    explicit TSeitenSitzung(const ifeld::TSprache& sprache = {}) : sitzung_({}, sprache) {}
+    // The canvas keeps its pixels as the page's image takes them.
+    explicit TSeitenSitzung(const ifeld::TSprache& sprache = {});
 
     static constexpr double BuendelFaktor = 1.5;
 
     ifeld::TAntwort Ereignis(const ifeld::TEreignis& e);
     const ifeld::TSitzung& Sitzung() const { return sitzung_; }
 
-    // Takes the canvas's damage and copies those pixels into Rgba(): the
-    // rectangles to put on the page, in device pixels, valid until the next
-    // call; they cover the damage, gathered (ifeld::Buendeln) into boxes of
-    // at most BuendelFaktor times its area. Every pixel when the image is
-    // new since the last call (BildWarNeu).
+    // The image, Pixel(): BildBreite() x BildHoehe() pixels of 4 bytes R, G,
+    // B, A (255), rows top to bottom. Where the canvas's blocks fill the
+    // field exactly (k times the canvas is the field's size in device
+    // pixels, k x k device pixels a field pixel), it is the canvas itself:
+    // no pixel is copied, and the page enlarges it Faktor() = k times.
+    // Elsewhere (the last blocks cut at the field's edges) it is the field's
+    // device pixels, each field pixel an exact block, copied where the
+    // canvas changed; Faktor() is 1. Moves with a new image (an answer's
+    // Bild); its pixels may change with every event, and are the canvas's
+    // as presented once Praesentieren returned.
+    const std::uint8_t* Pixel() const;
+    std::int32_t BildBreite() const { return bildBreite_; }
+    std::int32_t BildHoehe() const { return bildHoehe_; }
+    std::int32_t Faktor() const { return faktor_; }
+
+    // Takes the canvas's damage: the rectangles of the image to put on the
+    // page, valid until the next call; they cover the damage, gathered
+    // (ifeld::Buendeln) into boxes of at most BuendelFaktor times its area.
+    // The whole image when it is new since the last call (BildWarNeu).
     const std::vector<ifeld::TRect>& Praesentieren();
     bool BildWarNeu() const { return bildWarNeu_; }
-    // The field's device pixels, the size of the session's image, as 4 bytes
-    // R, G, B, A (255), rows top to bottom; moves with a new image.
-    const std::uint8_t* Rgba() const { return reinterpret_cast<const std::uint8_t*>(rgba_.data()); }
 
     // The session's view as one JSON object, valid until the next call:
     // haken (each command's check mark by its number: true, false or null
@@ -42,8 +53,9 @@ public:
 
 private:
     ifeld::TSitzung sitzung_;
-    std::vector<std::uint32_t> rgba_;
-    bool bildNeu_ = false;    // rgba_ is new since the last presentation
+    std::vector<std::uint32_t> kopie_; // the device pixels, where the image is not the canvas
+    std::int32_t bildBreite_ = 0, bildHoehe_ = 0, faktor_ = 1;
+    bool bildNeu_ = false;    // the image is new since the last presentation
     bool bildWarNeu_ = false; // ... it was at the last one
     std::vector<ifeld::TRect> rechtecke_;
     std::string ansicht_;

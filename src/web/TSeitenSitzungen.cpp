@@ -67,8 +67,9 @@ const TSatz& TSeitenSitzungen::Ereignis(std::int32_t h, const TEreignis& e) {
     satz_.Antwort = Kodiert(a);
     satz_.AnsichtNummer = s.AnsichtNummer();
     satz_.LangdruckId = a.LangdruckStart.value_or(0);
-    satz_.Breite = s.Bild().Breite;
-    satz_.Hoehe = s.Bild().Hoehe;
+    satz_.Breite = it->second.Sitzung->BildBreite();
+    satz_.Hoehe = it->second.Sitzung->BildHoehe();
+    satz_.Faktor = it->second.Sitzung->Faktor();
     return satz_;
 }
 
@@ -88,10 +89,11 @@ const TSatz& TSeitenSitzungen::Bild(std::int32_t h, std::int32_t ticks) {
     if (s.BildWarNeu()) a.Bild = s.Sitzung().Bild();
     satz_.Antwort = Kodiert(a);
     satz_.AnsichtNummer = s.Sitzung().AnsichtNummer();
-    satz_.Breite = s.Sitzung().Bild().Breite;
-    satz_.Hoehe = s.Sitzung().Bild().Hoehe;
+    satz_.Breite = s.BildBreite();
+    satz_.Hoehe = s.BildHoehe();
+    satz_.Faktor = s.Faktor();
     satz_.Anzahl = static_cast<std::int32_t>(rechtecke.size());
     satz_.Rechtecke = rechtecke.data();
-    satz_.Pixel = s.Rgba();
+    satz_.Pixel = s.Pixel();
     return satz_;
 }

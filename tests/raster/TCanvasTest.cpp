@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <random>
@@ -19,6 +20,44 @@ TEST(Pixel, TColorBecomesRgb32) {
     EXPECT_EQ(PixelAus(clGreen), 0xFF008000u);
     EXPECT_EQ(PixelAus(0x00332211), 0xFF112233u);
     EXPECT_EQ(FarbeAus(PixelAus(0x00332211)), 0x00332211u);
+}
+
+// The browser's layout: the bytes R, G, B, A in memory, whatever the word.
+TEST(Pixel, TColorBecomesRgbaBytes) {
+    for (const TColor farbe : {clRed, clGreen, TColor{0x00332211}}) {
+        const std::uint32_t p = PixelAus(farbe, TPixelfolge::Rgba);
+        std::array<std::uint8_t, 4> bytes{};
+        std::memcpy(bytes.data(), &p, 4);
+        EXPECT_EQ(bytes,
+                  (std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(farbe),
+                                               static_cast<std::uint8_t>(farbe >> 8),
+                                               static_cast<std::uint8_t>(farbe >> 16), 255}));
+        EXPECT_EQ(FarbeAus(p, TPixelfolge::Rgba), farbe);
+    }
+}
+
+// A canvas laid out anew keeps its picture, damages all, and draws on in the
+// new layout: the same picture as one drawn in it from the start.
+TEST(Pixel, ALayoutChangeKeepsThePicture) {
+    const auto malen = [](TCanvas& c, TColor farbe) {
+        c.Pen.Color = farbe;
+        MoveTo(c, 3, 4);
+        LineTo(c, 37, 21);
+        Ellipse(c, 10, 10, 22, 20);
+    };
+    TCanvas c(40, 30), frisch(40, 30);
+    frisch.FolgeSetzen(TPixelfolge::Rgba);
+    malen(c, clRed);
+    malen(frisch, clRed);
+    c.SchadenNehmen();
+    c.FolgeSetzen(TPixelfolge::Rgba);
+    EXPECT_EQ(c.SchadenNehmen(), (std::vector<TRect>{{0, 0, 40, 30}}));
+    malen(c, clGreen);
+    malen(frisch, clGreen);
+    EXPECT_EQ(c.Folge(), TPixelfolge::Rgba);
+    EXPECT_EQ(std::memcmp(c.Daten(), frisch.Daten(), 40 * 30 * 4), 0);
+    EXPECT_EQ(c.FarbeBei(3, 4), clGreen);
+    EXPECT_EQ(c.FarbeBei(0, 0), clWhite);
 }
 
 // The expected rectangles below are written for these cells.

@@ -1,46 +1,72 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's image and the rectangles it puts: a screen that takes only the
-// rectangles of each presentation shows the whole image after every one,
-// while entries are placed, dragged and deleted, the grid switched and the
-// phasors turn, at ratios 1 and 2.
+// The page's image and the rectangles it puts: a canvas that takes only the
+// rectangles of each presentation holds the whole image after every one, and
+// shown enlarged by the image's factor, every device pixel of the field is
+// its field pixel's colour, while entries are placed, dragged and deleted,
+// the grid switched and the phasors turn; at ratios 1, 2 and 3, with the
+// field a whole number of field pixels (the image the canvas itself) and
+// with the last ones cut (the image the device pixels).
 
 #include "web/TSeitenSitzung.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 using namespace ifeld;
 
-constexpr std::int32_t Breite = 240, Hoehe = 160;
-
 class Schirm {
 public:
-    explicit Schirm(TSeitenSitzung& s) : s_(s) {}
+    Schirm(TSeitenSitzung& s, std::int32_t breite, std::int32_t hoehe)
+        : s_(s), breite_(breite), hoehe_(hoehe) {}
 
-    // Presents, puts the rectangles on the screen; counts the pixels that
-    // changed.
+    // Presents and puts the rectangles on the page's canvas; counts the
+    // image's pixels that changed.
     void Zeigen() {
         const std::vector<TRect>& r = s_.Praesentieren();
-        const auto* bild = reinterpret_cast<const std::uint32_t*>(s_.Rgba());
-        const auto n = static_cast<std::size_t>(Breite) * Hoehe;
-        if (schirm_.size() != n) schirm_.assign(n, 0);
+        const auto* bild = reinterpret_cast<const std::uint32_t*>(s_.Pixel());
+        const std::int32_t b = s_.BildBreite(), h = s_.BildHoehe();
+        const auto n = static_cast<std::size_t>(b) * static_cast<std::size_t>(h);
+        if (leinwand_.size() != n) { // a new size clears the canvas
+            ASSERT_TRUE(s_.BildWarNeu());
+            leinwand_.assign(n, 0);
+            vorher_.assign(n, 0);
+        }
         for (std::size_t i = 0; i < n; ++i)
             geaendert_ += bild[i] != vorher_[i];
         for (const TRect& g : r) {
             ASSERT_FALSE(g.Leer());
-            ASSERT_TRUE(g.Left >= 0 && g.Top >= 0 && g.Right <= Breite && g.Bottom <= Hoehe);
+            ASSERT_TRUE(g.Left >= 0 && g.Top >= 0 && g.Right <= b && g.Bottom <= h);
             for (std::int32_t y = g.Top; y < g.Bottom; ++y)
-                std::memcpy(&schirm_[static_cast<std::size_t>(y) * Breite + g.Left],
-                            &bild[static_cast<std::size_t>(y) * Breite + g.Left],
+                std::memcpy(&leinwand_[static_cast<std::size_t>(y) * b + g.Left],
+                            &bild[static_cast<std::size_t>(y) * b + g.Left],
                             static_cast<std::size_t>(g.Right - g.Left) * 4);
         }
         vorher_.assign(bild, bild + n);
-        ASSERT_EQ(std::memcmp(schirm_.data(), bild, n * 4), 0) << "after presentation " << zahl_;
+        ASSERT_EQ(std::memcmp(leinwand_.data(), bild, n * 4), 0) << "after presentation " << zahl_;
+        // The canvas enlarged by the factor covers the field; each device
+        // pixel shows its field pixel, opaque, as the bytes R, G, B, A.
+        const std::int32_t f = s_.Faktor(), k = s_.Sitzung().Bild().Seite;
+        ASSERT_EQ(b * f, breite_);
+        ASSERT_EQ(h * f, hoehe_);
+        const TCanvas& c = s_.Sitzung().Canvas();
+        for (std::int32_t y = 0; y < hoehe_; ++y)
+            for (std::int32_t x = 0; x < breite_; ++x) {
+                const std::uint32_t p = leinwand_[static_cast<std::size_t>(y / f) * b + x / f];
+                const std::uint8_t* bytes = reinterpret_cast<const std::uint8_t*>(&p);
+                const TColor farbe = c.FarbeBei(x / k, y / k);
+                ASSERT_EQ((std::array<int, 4>{bytes[0], bytes[1], bytes[2], bytes[3]}),
+                          (std::array<int, 4>{static_cast<int>(farbe & 0xFF),
+                                              static_cast<int>(farbe >> 8 & 0xFF),
+                                              static_cast<int>(farbe >> 16 & 0xFF), 255}))
+                    << "device pixel " << x << ", " << y << " after presentation " << zahl_;
+            }
         ++zahl_;
     }
     long Geaendert() const { return geaendert_; }
@@ -48,17 +74,21 @@ public:
 
 private:
     TSeitenSitzung& s_;
-    std::vector<std::uint32_t> schirm_, vorher_ = std::vector<std::uint32_t>(Breite * Hoehe, 0);
+    std::int32_t breite_, hoehe_;
+    std::vector<std::uint32_t> leinwand_, vorher_;
     long geaendert_ = 0;
     int zahl_ = 0;
 };
 
-class SeitenBild : public ::testing::TestWithParam<int> {};
+// The ratio, the field's size in device pixels, and the factor the page
+// enlarges the image by.
+class SeitenBild
+    : public ::testing::TestWithParam<std::tuple<int, std::int32_t, std::int32_t, std::int32_t>> {};
 
 TEST_P(SeitenBild, TheRectanglesAloneBringTheScreenToTheImageAfterEveryPresentation) {
-    const std::int32_t k = GetParam();
+    const auto [k, breite, hoehe, faktor] = GetParam();
     TSeitenSitzung s;
-    Schirm schirm(s);
+    Schirm schirm(s, breite, hoehe);
     const auto e = [&](const TEreignis& ereignis) {
         s.Ereignis(ereignis);
         schirm.Zeigen();
@@ -68,7 +98,8 @@ TEST_P(SeitenBild, TheRectanglesAloneBringTheScreenToTheImageAfterEveryPresentat
         e(TMausRunter{b, x, y});
         e(TMausHoch{b, x, y});
     };
-    e(TGroesse{Breite, Hoehe, Breite, Hoehe + 28, static_cast<double>(k)});
+    e(TGroesse{breite, hoehe, breite, hoehe + 28, static_cast<double>(k)});
+    EXPECT_EQ(s.Faktor(), faktor);
     e(TAktivierung{});
     klick(mbLeft, 60, 60);
     klick(mbLeft, 100, 64);
@@ -95,6 +126,9 @@ TEST_P(SeitenBild, TheRectanglesAloneBringTheScreenToTheImageAfterEveryPresentat
         e(TTick{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Verhaeltnis, SeitenBild, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Verhaeltnis, SeitenBild,
+                         ::testing::Values(std::tuple{1, 240, 160, 1}, std::tuple{2, 240, 160, 2},
+                                           std::tuple{3, 240, 162, 3}, std::tuple{2, 241, 160, 1},
+                                           std::tuple{3, 240, 161, 1}));
 
 } // namespace

@@ -8,18 +8,23 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import * as h from './hilfen.mjs';
 
-// The pixels of colour farbe within r of (x, y), read from that square of the
-// canvas alone: the whole canvas at ratio 3 is large to read.
+// The device pixels of colour farbe within r of (x, y), read from the
+// canvas's pixels under that square alone: the whole field at ratio 3 is
+// large to read. The canvas shows its pixels enlarged f times.
 const zaehlen = (s, x, y, r, farbe) =>
   s.page.evaluate(
     (x, y, r, farbe) => {
-      const d = document
-        .getElementById('feld')
-        .getContext('2d')
-        .getImageData(x - r, y - r, 2 * r + 1, 2 * r + 1).data;
+      const c = document.getElementById('feld');
+      const f = Math.round((c.getBoundingClientRect().width * devicePixelRatio) / c.width);
+      const [x0, y0] = [Math.floor((x - r) / f), Math.floor((y - r) / f)];
+      const b = Math.floor((x + r) / f) - x0 + 1;
+      const d = c.getContext('2d').getImageData(x0, y0, b, Math.floor((y + r) / f) - y0 + 1).data;
       let n = 0;
-      for (let i = 0; i < d.length; i += 4)
-        n += ((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]) === farbe ? 1 : 0;
+      for (let j = y - r; j <= y + r; ++j)
+        for (let i = x - r; i <= x + r; ++i) {
+          const k = 4 * ((Math.floor(j / f) - y0) * b + Math.floor(i / f) - x0);
+          n += ((d[k] << 16) | (d[k + 1] << 8) | d[k + 2]) === farbe ? 1 : 0;
+        }
       return n;
     },
     x,
@@ -99,9 +104,11 @@ for (const dpr of h.Browser === 'chromium' ? [2, 3] : [2]) {
       const rot = (orte) =>
         s.page.evaluate(
           (orte, farbe) => {
-            const c = document.getElementById('feld').getContext('2d');
+            const e = document.getElementById('feld');
+            const f = Math.round((e.getBoundingClientRect().width * devicePixelRatio) / e.width);
+            const c = e.getContext('2d');
             return orte.map(([x, y]) => {
-              const d = c.getImageData(x, y, 1, 1).data;
+              const d = c.getImageData(Math.floor(x / f), Math.floor(y / f), 1, 1).data;
               return ((d[0] << 16) | (d[1] << 8) | d[2]) === farbe;
             });
           },

@@ -121,8 +121,9 @@ async function zustand(page) {
       meldung: document.getElementById('meldung').open,
       beendet: !document.getElementById('beendet').hidden,
       fokus: document.activeElement?.id || '',
-      breite: c.width,
-      hoehe: c.height,
+      // The field's device pixels, which the canvas shows enlarged.
+      breite: c.width * Math.max(1, Math.round((r.width * dpr) / c.width)),
+      hoehe: c.height * Math.max(1, Math.round((r.width * dpr) / c.width)),
       links: r.left,
       oben: r.top,
       dpr,

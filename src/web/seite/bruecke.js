@@ -52,10 +52,10 @@ export function brueckeErwarten(sprachen, weiter) {
     const sprache = daten.sprache.nummer;
     schreiben('neu', sprache);
     let sitzung = rufe.neu(sprache);
-    // The field's pixels as an image over the program's memory, made anew
-    // when the program says the image is new, or the memory's buffer grew.
+    // The image as an ImageData over the program's memory, made anew when
+    // it moved or changed its size, or the memory's buffer grew.
     let bild = null;
-    const bildBit = 1 << daten.antwort.indexOf('bild');
+    let bildOrt = 0;
 
     return {
       daten,
@@ -76,18 +76,26 @@ export function brueckeErwarten(sprachen, weiter) {
       },
       // A frame: the ticks due, then the changed rectangles. Its record,
       // with the image over the program's memory (bild, null when there is
-      // nothing to put) and the rectangles as left, top, right, bottom in a
-      // row.
+      // nothing to put; the page shows it enlarged faktor times) and the
+      // rectangles as left, top, right, bottom in a row.
       bild(ticks) {
         schreiben('bild', ticks);
         const s = satz(rufe.bild(sitzung, ticks));
         if (s.anzahl === 0) return { ...s, bild: null, rechtecke: null };
-        if ((s.antwort & bildBit) !== 0 || !bild || bild.data.buffer !== HEAPU8.buffer)
+        if (
+          !bild ||
+          bildOrt !== s.pixel ||
+          bild.width !== s.breite ||
+          bild.height !== s.hoehe ||
+          bild.data.buffer !== HEAPU8.buffer
+        ) {
           bild = new ImageData(
             new Uint8ClampedArray(HEAPU8.buffer, s.pixel, s.breite * s.hoehe * 4),
             s.breite,
             s.hoehe,
           );
+          bildOrt = s.pixel;
+        }
         return { ...s, bild, rechtecke: new Int32Array(HEAPU8.buffer, s.rechtecke, s.anzahl * 4) };
       },
       // What the page shows besides the canvas (TSeitenSitzung::Ansicht);

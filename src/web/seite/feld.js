@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The field: the canvas under the menu bar, one canvas pixel per device
-// pixel, which the program fills with its field pixels as blocks of k × k.
-// It reports its size, its ratio and the controls' places to the program,
-// puts the program's changed pixels on the canvas, shows the pointer's
-// shape, and turns pointer positions into device pixels of the field.
+// The field: the canvas under the menu bar, whose box covers the field's
+// device pixels. It holds the program's image: the field pixels, which the
+// engine enlarges to exact blocks of k × k device pixels (a whole factor,
+// without smoothing), or where those blocks do not fill the field, its
+// device pixels one to one. It reports its size, its ratio and the controls'
+// places to the program, puts the program's changed pixels on the canvas,
+// shows the pointer's shape, and turns pointer positions into device pixels
+// of the field.
 
 // steuerelemente: the scroll bar's and the memo's elements, each with its
 // design rectangle [left, top, width, height] in CSS pixels of the field
@@ -64,28 +67,34 @@ export function feldAnlegen({ bruecke, steuerelemente, ausfuehren }) {
     }),
   );
 
+  // The canvas takes the size of a new image (which clears it).
+  const bildBit = 1 << bruecke.daten.antwort.indexOf('bild');
+  function leinwandGroesse({ breite: b, hoehe: h }) {
+    if (leinwand.width === b && leinwand.height === h) return;
+    leinwand.width = b;
+    leinwand.height = h;
+  }
+
   // The window's outer size is the viewport's, in device pixels.
   function groesseMelden(neuBreite, neuHoehe) {
     dpr = window.devicePixelRatio || 1;
     const r = leinwand.getBoundingClientRect();
     links = r.left;
     oben = r.top;
-    if (neuBreite !== breite || neuHoehe !== hoehe) {
-      breite = neuBreite;
-      hoehe = neuHoehe;
-      leinwand.width = breite;
-      leinwand.height = hoehe;
-    }
-    ausfuehren(
-      bruecke.ereignis(
-        'groesse',
-        breite,
-        hoehe,
-        Math.round(window.innerWidth * dpr),
-        Math.round(window.innerHeight * dpr),
-        Math.round(dpr * bruecke.daten.verhaeltnisTeile),
-      ),
+    breite = neuBreite;
+    hoehe = neuHoehe;
+    const satz = bruecke.ereignis(
+      'groesse',
+      breite,
+      hoehe,
+      Math.round(window.innerWidth * dpr),
+      Math.round(window.innerHeight * dpr),
+      Math.round(dpr * bruecke.daten.verhaeltnisTeile),
     );
+    // A new image: the canvas takes its size at once, as the field took its
+    // own (the next frame puts the whole image).
+    if (satz.antwort & bildBit) leinwandGroesse(satz);
+    ausfuehren(satz);
     // The controls' edges, rounded as the browser places them on device
     // pixels.
     const k = (v) => Math.round(v * dpr);
@@ -123,10 +132,13 @@ export function feldAnlegen({ bruecke, steuerelemente, ausfuehren }) {
   });
   window.addEventListener('focus', aktivieren);
 
-  // A frame: the ticks due, then the canvas's changed rectangles, straight
-  // from the program's memory. Its record.
+  // A frame: the ticks due, then the image's changed rectangles, straight
+  // from the program's memory. Its record. A new image comes whole. The
+  // canvas's box, the field's, stays: the page's style enlarges without
+  // smoothing.
   function praesentieren(ticks) {
     const d = bruecke.bild(ticks);
+    if (d.bild) leinwandGroesse(d);
     const r = d.rechtecke;
     for (let i = 0; r && i < r.length; i += 4)
       kontext.putImageData(d.bild, 0, 0, r[i], r[i + 1], r[i + 2] - r[i], r[i + 3] - r[i + 1]);
