@@ -37,6 +37,7 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import * as h from '../tests/web/hilfen.mjs';
+import { eintraegeLesen, setzen } from './szene.mjs';
 
 const { values: optionen, positionals } = parseArgs({
   allowPositionals: true,
@@ -54,14 +55,19 @@ const drossel = Number(optionen.drossel);
 if (drossel !== 1 && h.Browser !== 'chromium')
   throw new Error(`CPU throttling needs Chromium's DevTools protocol, not ${h.Browser}`);
 const hz = 100; // clock ticks per second of /proc/<pid>/stat (getconf CLK_TCK)
-const eintraege = optionen.boden
-  ? []
-  : fs
-      .readFileSync(0, 'utf8')
-      .trim()
-      .split('\n')
-      .filter(Boolean)
-      .map((z) => z.split(/\s+/).map(Number));
+const eintraege = optionen.boden ? [] : eintraegeLesen();
+
+// A stat file of /proc: the command's name, the parent and utime + stime in
+// clock ticks.
+function statLesen(datei) {
+  const stat = fs.readFileSync(datei, 'utf8');
+  const felder = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+  return {
+    name: stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')')),
+    eltern: Number(felder[1]),
+    zeit: Number(felder[11]) + Number(felder[12]),
+  };
+}
 
 // A process's parent, its command line's words and utime + stime in clock
 // ticks, for every process there is.
@@ -69,15 +75,10 @@ function prozessliste() {
   const liste = new Map();
   for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
     try {
-      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
-      const felder = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const { eltern, zeit } = statLesen(`/proc/${pid}/stat`);
       // Chromium rewrites its command lines: one string, blanks between.
       const worte = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').split(/[\0 ]/).filter(Boolean);
-      liste.set(Number(pid), {
-        eltern: Number(felder[1]),
-        zeit: Number(felder[11]) + Number(felder[12]),
-        worte,
-      });
+      liste.set(Number(pid), { eltern, zeit, worte });
     } catch {
       /* gone meanwhile */
     }
@@ -110,21 +111,39 @@ const Arten = {
   },
 };
 
+// The engine's processes below wurzel that are of a kind (Arten), as
+// [pid, process, kind].
+function* seitenProzesse(liste, wurzel) {
+  for (const [pid, p] of liste) {
+    let q = pid;
+    while (q > 1 && q !== wurzel) q = liste.get(q)?.eltern ?? 0;
+    const art = q === wurzel && Arten[h.Browser](p, wurzel, pid);
+    if (art) yield [pid, p, art];
+  }
+}
+
 // The CPU time of the engine's processes below wurzel, by kind, and of the
 // X server xPid (WebKit's), in clock ticks.
 function prozesse(wurzel, xPid) {
   const liste = prozessliste();
-  const gehoert = (pid) => {
-    for (let p = pid; p > 1; p = liste.get(p)?.eltern ?? 0) if (p === wurzel) return true;
-    return false;
-  };
-  const summe = { renderer: 0, gpu: 0, browser: 0, x: 0 };
-  for (const [pid, p] of liste) {
-    if (pid === xPid) summe.x += p.zeit;
-    if (!gehoert(pid)) continue;
-    const art = Arten[h.Browser](p, wurzel, pid);
-    if (art) summe[art] += p.zeit;
-  }
+  const summe = { renderer: 0, gpu: 0, browser: 0, x: liste.get(xPid)?.zeit ?? 0 };
+  for (const [, p, art] of seitenProzesse(liste, wurzel)) summe[art] += p.zeit;
+  return summe;
+}
+
+// With --faeden: the CPU time of every thread of those processes by process
+// kind and thread name, in clock ticks.
+function faeden(wurzel) {
+  const summe = new Map();
+  for (const [pid, , art] of seitenProzesse(prozessliste(), wurzel))
+    for (const tid of fs.readdirSync(`/proc/${pid}/task`)) {
+      try {
+        const { name, zeit } = statLesen(`/proc/${pid}/task/${tid}/stat`);
+        summe.set(`${art}/${name}`, (summe.get(`${art}/${name}`) ?? 0) + zeit);
+      } catch {
+        /* gone meanwhile */
+      }
+    }
   return summe;
 }
 
@@ -142,15 +161,7 @@ if (optionen.boden) {
   seite = { page, feld: { breite: b, hoehe: hh } };
 } else {
   seite = await h.seiteOeffnen(browser, { breite, hoehe, vorbereiten: [h.ticksZaehlen] });
-  const k = Math.floor(verhaeltnis);
-  for (const [knopf, x, y] of eintraege)
-    await h.klick(
-      seite,
-      Math.floor(x / k) * k,
-      Math.floor(y / k) * k,
-      knopf === 1 ? 'links' : 'rechts',
-    );
-  await h.bewegen(seite, seite.feld.breite - 1, seite.feld.hoehe - 1);
+  await setzen(seite, verhaeltnis, eintraege);
 }
 if (drossel !== 1) {
   const cdp = await seite.page.createCDPSession();
@@ -160,31 +171,7 @@ await new Promise((r) => setTimeout(r, 1000));
 const wurzel = h.Browser === 'webkit' ? browser.treiber.pid : browser.process().pid;
 const xPid = h.Browser === 'webkit' ? browser.xvfb.pid : 0;
 const zaehler = () => seite.page.evaluate(() => [window.__ticks, window.__frames]);
-// With --faeden: the CPU time of every thread of the page's processes by
-// process kind and thread name, in clock ticks.
-function faeden() {
-  const liste = prozessliste();
-  const summe = new Map();
-  for (const [pid, p] of liste) {
-    let drin = false;
-    for (let q = pid; q > 1; q = liste.get(q)?.eltern ?? 0) if (q === wurzel) drin = true;
-    const art = drin && Arten[h.Browser](p, wurzel, pid);
-    if (!art) continue;
-    for (const tid of fs.readdirSync(`/proc/${pid}/task`)) {
-      try {
-        const stat = fs.readFileSync(`/proc/${pid}/task/${tid}/stat`, 'utf8');
-        const name = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
-        const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-        const k = `${art}/${name}`;
-        summe.set(k, (summe.get(k) ?? 0) + Number(f[11]) + Number(f[12]));
-      } catch {
-        /* gone meanwhile */
-      }
-    }
-  }
-  return summe;
-}
-const faedenVorher = optionen.faeden ? faeden() : null;
+const faedenVorher = optionen.faeden ? faeden(wurzel) : null;
 const vorher = prozesse(wurzel, xPid);
 const [ticks0, bilder0] = await zaehler();
 const t0 = Date.now();
@@ -193,7 +180,7 @@ const [ticks1, bilder1] = await zaehler();
 const sekunden = (Date.now() - t0) / 1000;
 const nachher = prozesse(wurzel, xPid);
 if (faedenVorher) {
-  const danach = faeden();
+  const danach = faeden(wurzel);
   const zeilen = [...danach]
     .map(([k, t]) => [k, (100 * (t - (faedenVorher.get(k) ?? 0))) / hz / sekunden])
     .filter(([, a]) => a >= 0.05)

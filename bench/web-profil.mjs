@@ -13,9 +13,9 @@
 //   cmake --build build-profil --target interferenzfeld_web
 //   . bench/szenen.sh; szene voll |
 //     SEITE=build-profil/src/web/interferenzfeld.html node bench/web-profil.mjs 6 [--verhaeltnis R]
-import fs from 'node:fs';
 import { parseArgs } from 'node:util';
 import * as h from '../tests/web/hilfen.mjs';
+import { eintraegeLesen, setzen } from './szene.mjs';
 
 const { values: optionen, positionals } = parseArgs({
   allowPositionals: true,
@@ -24,27 +24,14 @@ const { values: optionen, positionals } = parseArgs({
 const dauer = Number(positionals[0] || 6);
 const verhaeltnis = Number(optionen.verhaeltnis);
 if (h.Browser !== 'chromium') throw new Error(`the profiler needs Chromium, not ${h.Browser}`);
-const eintraege = fs
-  .readFileSync(0, 'utf8')
-  .trim()
-  .split('\n')
-  .filter(Boolean)
-  .map((z) => z.split(/\s+/).map(Number));
+const eintraege = eintraegeLesen();
 
 const browser = await h.browserStarten({ dpr: verhaeltnis });
 const seite = await h.seiteOeffnen(browser, {
   breite: 1920 / verhaeltnis,
   hoehe: 1080 / verhaeltnis,
 });
-const k = Math.floor(verhaeltnis);
-for (const [knopf, x, y] of eintraege)
-  await h.klick(
-    seite,
-    Math.floor(x / k) * k,
-    Math.floor(y / k) * k,
-    knopf === 1 ? 'links' : 'rechts',
-  );
-await h.bewegen(seite, seite.feld.breite - 1, seite.feld.hoehe - 1);
+await setzen(seite, verhaeltnis, eintraege);
 await new Promise((r) => setTimeout(r, 1000));
 
 const cdp = await seite.page.createCDPSession();

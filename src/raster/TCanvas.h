@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our drawing surface: 32-bit pixels (rows top to bottom, no padding) in the
-// layout the screen takes (TPixelfolge, by default QImage::Format_RGB32), a pen, a current point, a
-// set of excluded rectangles, and a record of the cells whose pixels changed. It knows no shapes;
-// the drawing commands (Zeichenbefehle.h) rasterize onto it through Spanne and the raw rows, and
+// layout the screen takes (TPixelfolge, by default QImage::Format_RGB32), a
+// pen, a current point, a set of excluded rectangles, and a record of the
+// cells whose pixels changed. It knows no shapes; the drawing commands
+// (Zeichenbefehle.h) rasterize onto it through Spanne and the raw rows, and
 // keep their caches of shapes in it.
 
 #include "basis/Grundtypen.h"

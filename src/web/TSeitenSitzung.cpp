@@ -16,24 +16,37 @@ TSeitenSitzung::TSeitenSitzung(const TSprache& sprache) : sitzung_({}, sprache) 
 TAntwort TSeitenSitzung::Ereignis(const TEreignis& e) {
     const TAntwort a = sitzung_.Ereignis(e);
     if (a.Bild) {
-        const TCanvas& c = sitzung_.Canvas();
-        const std::int32_t k = a.Bild->Seite;
-        const bool ganz = c.Breite() * k == a.Bild->Breite && c.Hoehe() * k == a.Bild->Hoehe;
-        faktor_ = ganz ? k : 1;
-        bildBreite_ = ganz ? c.Breite() : a.Bild->Breite;
-        bildHoehe_ = ganz ? c.Hoehe() : a.Bild->Hoehe;
-        kopie_.assign(
-            ganz ? 0 : static_cast<std::size_t>(bildBreite_) * static_cast<std::size_t>(bildHoehe_),
-            0);
+        kopie_.assign(Ganz() ? 0
+                             : static_cast<std::size_t>(a.Bild->Breite) *
+                                   static_cast<std::size_t>(a.Bild->Hoehe),
+                      0);
         kopie_.shrink_to_fit();
         bildNeu_ = true;
     }
     return a;
 }
 
+bool TSeitenSitzung::Ganz() const {
+    const TBild b = sitzung_.Bild();
+    const TCanvas& c = sitzung_.Canvas();
+    return c.Breite() * b.Seite == b.Breite && c.Hoehe() * b.Seite == b.Hoehe;
+}
+
 const std::uint8_t* TSeitenSitzung::Pixel() const {
-    const std::uint32_t* p = kopie_.empty() ? sitzung_.Canvas().Daten() : kopie_.data();
+    const std::uint32_t* p = Ganz() ? sitzung_.Canvas().Daten() : kopie_.data();
     return reinterpret_cast<const std::uint8_t*>(p);
+}
+
+std::int32_t TSeitenSitzung::BildBreite() const {
+    return Ganz() ? sitzung_.Canvas().Breite() : sitzung_.Bild().Breite;
+}
+
+std::int32_t TSeitenSitzung::BildHoehe() const {
+    return Ganz() ? sitzung_.Canvas().Hoehe() : sitzung_.Bild().Hoehe;
+}
+
+std::int32_t TSeitenSitzung::Faktor() const {
+    return Ganz() ? sitzung_.Bild().Seite : 1;
 }
 
 const std::vector<TRect>& TSeitenSitzung::Praesentieren() {
@@ -41,7 +54,7 @@ const std::vector<TRect>& TSeitenSitzung::Praesentieren() {
     rechtecke_ = canvas.SchadenNehmen();
     bildWarNeu_ = std::exchange(bildNeu_, false);
     if (bildWarNeu_) rechtecke_.assign(1, {0, 0, canvas.Breite(), canvas.Hoehe()});
-    if (!kopie_.empty()) {
+    if (!Ganz()) {
         const TBild bild = sitzung_.Bild();
         const auto zeile = static_cast<std::size_t>(bild.Breite);
         for (TRect& r : rechtecke_) {

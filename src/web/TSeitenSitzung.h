@@ -32,9 +32,9 @@ public:
     // Bild); its pixels may change with every event, and are the canvas's
     // as presented once Praesentieren returned.
     const std::uint8_t* Pixel() const;
-    std::int32_t BildBreite() const { return bildBreite_; }
-    std::int32_t BildHoehe() const { return bildHoehe_; }
-    std::int32_t Faktor() const { return faktor_; }
+    std::int32_t BildBreite() const;
+    std::int32_t BildHoehe() const;
+    std::int32_t Faktor() const;
 
     // Takes the canvas's damage: the rectangles of the image to put on the
     // page, valid until the next call; they cover the damage, gathered
@@ -52,11 +52,14 @@ public:
     const std::string& Ansicht();
 
 private:
+    // Whether the canvas's blocks fill the field exactly: the image is the
+    // canvas.
+    bool Ganz() const;
+
     ifeld::TSitzung sitzung_;
     std::vector<std::uint32_t> kopie_; // the device pixels, where the image is not the canvas
-    std::int32_t bildBreite_ = 0, bildHoehe_ = 0, faktor_ = 1;
-    bool bildNeu_ = false;    // the image is new since the last presentation
-    bool bildWarNeu_ = false; // ... it was at the last one
+    bool bildNeu_ = false;             // the image is new since the last presentation
+    bool bildWarNeu_ = false;          // ... it was at the last one
     std::vector<ifeld::TRect> rechtecke_;
     std::string ansicht_;
 };

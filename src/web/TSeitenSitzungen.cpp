@@ -58,6 +58,12 @@ TAntwort TSeitenSitzungen::Regel(TEintrag& s, const TEreignis& e) {
     return a;
 }
 
+void TSeitenSitzungen::BildEintragen(const TSeitenSitzung& s) {
+    satz_.Breite = s.BildBreite();
+    satz_.Hoehe = s.BildHoehe();
+    satz_.Faktor = s.Faktor();
+}
+
 const TSatz& TSeitenSitzungen::Ereignis(std::int32_t h, const TEreignis& e) {
     satz_ = {};
     const auto it = sitzungen_.find(h);
@@ -67,9 +73,7 @@ const TSatz& TSeitenSitzungen::Ereignis(std::int32_t h, const TEreignis& e) {
     satz_.Antwort = Kodiert(a);
     satz_.AnsichtNummer = s.AnsichtNummer();
     satz_.LangdruckId = a.LangdruckStart.value_or(0);
-    satz_.Breite = it->second.Sitzung->BildBreite();
-    satz_.Hoehe = it->second.Sitzung->BildHoehe();
-    satz_.Faktor = it->second.Sitzung->Faktor();
+    BildEintragen(*it->second.Sitzung);
     return satz_;
 }
 
@@ -89,9 +93,7 @@ const TSatz& TSeitenSitzungen::Bild(std::int32_t h, std::int32_t ticks) {
     if (s.BildWarNeu()) a.Bild = s.Sitzung().Bild();
     satz_.Antwort = Kodiert(a);
     satz_.AnsichtNummer = s.Sitzung().AnsichtNummer();
-    satz_.Breite = s.BildBreite();
-    satz_.Hoehe = s.BildHoehe();
-    satz_.Faktor = s.Faktor();
+    BildEintragen(s);
     satz_.Anzahl = static_cast<std::int32_t>(rechtecke.size());
     satz_.Rechtecke = rechtecke.data();
     satz_.Pixel = s.Pixel();

@@ -83,6 +83,8 @@ private:
     };
     // The answer of event e in entry s, into satz_.
     ifeld::TAntwort Regel(TEintrag& s, const ifeld::TEreignis& e);
+    // The image's size and factor of session s, into satz_.
+    void BildEintragen(const TSeitenSitzung& s);
     std::map<std::int32_t, TEintrag> sitzungen_;
     std::int32_t naechster_ = 1;
     TSatz satz_;

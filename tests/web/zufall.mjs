@@ -103,6 +103,7 @@ async function zustand(page) {
     const c = document.getElementById('feld');
     const r = c.getBoundingClientRect();
     const dpr = window.devicePixelRatio || 1;
+    const faktor = Math.max(1, Math.round((r.width * dpr) / c.width));
     const rechteck = (id) => {
       const e = document.getElementById(id);
       if (e.hidden) return null;
@@ -122,8 +123,8 @@ async function zustand(page) {
       beendet: !document.getElementById('beendet').hidden,
       fokus: document.activeElement?.id || '',
       // The field's device pixels, which the canvas shows enlarged.
-      breite: c.width * Math.max(1, Math.round((r.width * dpr) / c.width)),
-      hoehe: c.height * Math.max(1, Math.round((r.width * dpr) / c.width)),
+      breite: c.width * faktor,
+      hoehe: c.height * faktor,
       links: r.left,
       oben: r.top,
       dpr,

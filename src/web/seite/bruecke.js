@@ -55,7 +55,6 @@ export function brueckeErwarten(sprachen, weiter) {
     // The image as an ImageData over the program's memory, made anew when
     // it moved or changed its size, or the memory's buffer grew.
     let bild = null;
-    let bildOrt = 0;
 
     return {
       daten,
@@ -84,7 +83,7 @@ export function brueckeErwarten(sprachen, weiter) {
         if (s.anzahl === 0) return { ...s, bild: null, rechtecke: null };
         if (
           !bild ||
-          bildOrt !== s.pixel ||
+          bild.data.byteOffset !== s.pixel ||
           bild.width !== s.breite ||
           bild.height !== s.hoehe ||
           bild.data.buffer !== HEAPU8.buffer
@@ -94,7 +93,6 @@ export function brueckeErwarten(sprachen, weiter) {
             s.breite,
             s.hoehe,
           );
-          bildOrt = s.pixel;
         }
         return { ...s, bild, rechtecke: new Int32Array(HEAPU8.buffer, s.rechtecke, s.anzahl * 4) };
       },
