@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The scene of a page benchmark (bench/web-cpu.mjs, bench/web-profil.mjs):
+// The scene of a page benchmark (bench/web-cpu.mjs, web-profil.mjs, web-bild.mjs):
 // its entries as bench/szenen.sh prints them, one "button x y" a line on
 // stdin (button 1 left, 3 right, x and y in field pixels of ratio 1), placed
 // on the page with real mouse input.
@@ -30,4 +30,25 @@ export async function setzen(s, verhaeltnis, eintraege) {
       knopf === 1 ? 'links' : 'rechts',
     );
   await h.bewegen(s, s.feld.breite - 1, s.feld.hoehe - 1);
+}
+
+// The page on 1920 x 1080 device pixels at device pixel ratio verhaeltnis
+// (1920 / r x 1080 / r CSS pixels) in browser, with the entries placed;
+// vorbereiten as for seiteOeffnen.
+export async function szeneOeffnen(browser, verhaeltnis, eintraege, vorbereiten = []) {
+  const s = await h.seiteOeffnen(browser, {
+    breite: 1920 / verhaeltnis,
+    hoehe: 1080 / verhaeltnis,
+    vorbereiten,
+  });
+  await setzen(s, verhaeltnis, eintraege);
+  return s;
+}
+
+// Slows Chromium's renderer of page n times from now on (DevTools'
+// Emulation.setCPUThrottlingRate); 1 leaves it as it is.
+export async function drosseln(page, n) {
+  if (n === 1) return;
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: n });
 }

@@ -28,7 +28,7 @@
 // Emulation.setCPUThrottlingRate) from after the entries are placed.
 import { parseArgs } from 'node:util';
 import * as h from '../tests/web/hilfen.mjs';
-import { eintraegeLesen, setzen } from './szene.mjs';
+import { drosseln, eintraegeLesen, szeneOeffnen } from './szene.mjs';
 
 const { values: optionen, positionals } = parseArgs({
   allowPositionals: true,
@@ -95,16 +95,8 @@ function messen() {
 }
 
 const browser = await h.browserStarten({ dpr: verhaeltnis });
-const seite = await h.seiteOeffnen(browser, {
-  breite: 1920 / verhaeltnis,
-  hoehe: 1080 / verhaeltnis,
-  vorbereiten: [messen],
-});
-await setzen(seite, verhaeltnis, eintraege);
-if (drossel !== 1) {
-  const cdp = await seite.page.createCDPSession();
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: drossel });
-}
+const seite = await szeneOeffnen(browser, verhaeltnis, eintraege, [messen]);
+await drosseln(seite.page, drossel);
 await new Promise((r) => setTimeout(r, 1000));
 await seite.page.evaluate(() => {
   window.__messen = true;

@@ -37,7 +37,7 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import * as h from '../tests/web/hilfen.mjs';
-import { eintraegeLesen, setzen } from './szene.mjs';
+import { drosseln, eintraegeLesen, szeneOeffnen } from './szene.mjs';
 
 const { values: optionen, positionals } = parseArgs({
   allowPositionals: true,
@@ -147,26 +147,24 @@ function faeden(wurzel) {
   return summe;
 }
 
-const breite = 1920 / verhaeltnis,
-  hoehe = 1080 / verhaeltnis;
 const browser = await h.browserStarten({ dpr: verhaeltnis });
 let seite;
 if (optionen.boden) {
   const page = await browser.newPage();
-  await page.setViewport({ width: breite, height: hoehe, deviceScaleFactor: 0 });
+  await page.setViewport({
+    width: 1920 / verhaeltnis,
+    height: 1080 / verhaeltnis,
+    deviceScaleFactor: 0,
+  });
   const boden = path.join(path.dirname(fileURLToPath(import.meta.url)), 'boden.html');
   await page.goto(pathToFileURL(boden).href + (optionen.art ? `?art=${optionen.art}` : ''));
   await page.waitForFunction(() => window.__bereit, { polling: 100, timeout: 120000 });
   const [b, hh] = await page.evaluate(() => window.__bereit);
   seite = { page, feld: { breite: b, hoehe: hh } };
 } else {
-  seite = await h.seiteOeffnen(browser, { breite, hoehe, vorbereiten: [h.ticksZaehlen] });
-  await setzen(seite, verhaeltnis, eintraege);
+  seite = await szeneOeffnen(browser, verhaeltnis, eintraege, [h.ticksZaehlen]);
 }
-if (drossel !== 1) {
-  const cdp = await seite.page.createCDPSession();
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: drossel });
-}
+await drosseln(seite.page, drossel);
 await new Promise((r) => setTimeout(r, 1000));
 const wurzel = h.Browser === 'webkit' ? browser.treiber.pid : browser.process().pid;
 const xPid = h.Browser === 'webkit' ? browser.xvfb.pid : 0;

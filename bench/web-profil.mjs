@@ -15,7 +15,7 @@
 //     SEITE=build-profil/src/web/interferenzfeld.html node bench/web-profil.mjs 6 [--verhaeltnis R]
 import { parseArgs } from 'node:util';
 import * as h from '../tests/web/hilfen.mjs';
-import { eintraegeLesen, setzen } from './szene.mjs';
+import { eintraegeLesen, szeneOeffnen } from './szene.mjs';
 
 const { values: optionen, positionals } = parseArgs({
   allowPositionals: true,
@@ -27,11 +27,7 @@ if (h.Browser !== 'chromium') throw new Error(`the profiler needs Chromium, not 
 const eintraege = eintraegeLesen();
 
 const browser = await h.browserStarten({ dpr: verhaeltnis });
-const seite = await h.seiteOeffnen(browser, {
-  breite: 1920 / verhaeltnis,
-  hoehe: 1080 / verhaeltnis,
-});
-await setzen(seite, verhaeltnis, eintraege);
+const seite = await szeneOeffnen(browser, verhaeltnis, eintraege);
 await new Promise((r) => setTimeout(r, 1000));
 
 const cdp = await seite.page.createCDPSession();
