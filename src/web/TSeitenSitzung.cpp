@@ -29,24 +29,12 @@ TAntwort TSeitenSitzung::Ereignis(const TEreignis& e) {
 bool TSeitenSitzung::Ganz() const {
     const TBild b = sitzung_.Bild();
     const TCanvas& c = sitzung_.Canvas();
-    return c.Breite() * b.Seite == b.Breite && c.Hoehe() * b.Seite == b.Hoehe;
+    return b.Seite == 1 && c.Breite() == b.Breite && c.Hoehe() == b.Hoehe;
 }
 
 const std::uint8_t* TSeitenSitzung::Pixel() const {
     const std::uint32_t* p = Ganz() ? sitzung_.Canvas().Daten() : kopie_.data();
     return reinterpret_cast<const std::uint8_t*>(p);
-}
-
-std::int32_t TSeitenSitzung::BildBreite() const {
-    return Ganz() ? sitzung_.Canvas().Breite() : sitzung_.Bild().Breite;
-}
-
-std::int32_t TSeitenSitzung::BildHoehe() const {
-    return Ganz() ? sitzung_.Canvas().Hoehe() : sitzung_.Bild().Hoehe;
-}
-
-std::int32_t TSeitenSitzung::Faktor() const {
-    return Ganz() ? sitzung_.Bild().Seite : 1;
 }
 
 const std::vector<TRect>& TSeitenSitzung::Praesentieren() {

@@ -21,20 +21,18 @@ public:
     ifeld::TAntwort Ereignis(const ifeld::TEreignis& e);
     const ifeld::TSitzung& Sitzung() const { return sitzung_; }
 
-    // The image, Pixel(): BildBreite() x BildHoehe() pixels of 4 bytes R, G,
-    // B, A (255), rows top to bottom. Where the canvas's blocks fill the
-    // field exactly (k times the canvas is the field's size in device
-    // pixels, k x k device pixels a field pixel), it is the canvas itself:
-    // no pixel is copied, and the page enlarges it Faktor() = k times.
-    // Elsewhere (the last blocks cut at the field's edges) it is the field's
-    // device pixels, each field pixel an exact block, copied where the
-    // canvas changed; Faktor() is 1. Moves with a new image (an answer's
-    // Bild); its pixels may change with every event, and are the canvas's
-    // as presented once Praesentieren returned.
+    // The image, Pixel(): the field's device pixels, BildBreite() x
+    // BildHoehe() pixels of 4 bytes R, G, B, A (255), rows top to bottom.
+    // Where a field pixel is one device pixel, it is the canvas itself: no
+    // pixel is copied. Elsewhere each field pixel is an exact block of
+    // k x k device pixels, copied where the canvas changed. (The field
+    // pixels alone, enlarged by the browser, crash WebKitGTK's renderer now
+    // and then.) Moves with a new image (an answer's Bild); its pixels may
+    // change with every event, and are the canvas's as presented once
+    // Praesentieren returned.
     const std::uint8_t* Pixel() const;
-    std::int32_t BildBreite() const;
-    std::int32_t BildHoehe() const;
-    std::int32_t Faktor() const;
+    std::int32_t BildBreite() const { return sitzung_.Bild().Breite; }
+    std::int32_t BildHoehe() const { return sitzung_.Bild().Hoehe; }
 
     // Takes the canvas's damage: the rectangles of the image to put on the
     // page, valid until the next call; they cover the damage, gathered
@@ -52,8 +50,8 @@ public:
     const std::string& Ansicht();
 
 private:
-    // Whether the canvas's blocks fill the field exactly: the image is the
-    // canvas.
+    // Whether the image is the canvas: a field pixel is one device pixel,
+    // and the canvas fills the field.
     bool Ganz() const;
 
     ifeld::TSitzung sitzung_;

@@ -61,7 +61,6 @@ TAntwort TSeitenSitzungen::Regel(TEintrag& s, const TEreignis& e) {
 void TSeitenSitzungen::BildEintragen(const TSeitenSitzung& s) {
     satz_.Breite = s.BildBreite();
     satz_.Hoehe = s.BildHoehe();
-    satz_.Faktor = s.Faktor();
 }
 
 const TSatz& TSeitenSitzungen::Ereignis(std::int32_t h, const TEreignis& e) {

@@ -17,22 +17,21 @@
 // What a call answers the page, in a fixed layout of 32-bit words (in
 // WebAssembly, where an address is one too): the answer's bits (Antwort.h),
 // the view's number (TSitzung::AnsichtNummer), the long press's contact
-// when the bit langdruckStart is set, the image's size and the factor the
-// page enlarges it by, and for a frame the changed rectangles of the image
+// when the bit langdruckStart is set, the image's size in device pixels,
+// and for a frame the changed rectangles of the image
 // (left, top, right, bottom each) and its pixels (TSeitenSitzung::Pixel).
 // The page's data name the words in order (SatzFelder).
 struct TSatz {
     std::int32_t Antwort = 0;
     std::uint32_t AnsichtNummer = 0;
     std::int32_t LangdruckId = 0;
-    std::int32_t Breite = 0, Hoehe = 0, Faktor = 0; // an empty record has no image
+    std::int32_t Breite = 0, Hoehe = 0; // an empty record has no image
     std::int32_t Anzahl = 0;
     const ifeld::TRect* Rechtecke = nullptr;
     const std::uint8_t* Pixel = nullptr;
 };
-inline constexpr std::array<std::string_view, 9> SatzFelder{
-    "antwort", "ansichtNummer", "langdruckId", "breite", "hoehe",
-    "faktor",  "anzahl",        "rechtecke",   "pixel"};
+inline constexpr std::array<std::string_view, 8> SatzFelder{
+    "antwort", "ansichtNummer", "langdruckId", "breite", "hoehe", "anzahl", "rechtecke", "pixel"};
 #ifdef __EMSCRIPTEN__
 static_assert(sizeof(TSatz) == SatzFelder.size() * 4);
 #endif

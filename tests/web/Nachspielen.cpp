@@ -26,13 +26,10 @@ std::string Hash(std::int32_t sitzung) {
     const TSatz& bild = *ifeld_bild(sitzung, 0);
     const std::uint8_t* rgba = bild.Pixel;
     ifeld::test::TPruefsumme summe;
-    // The device pixels, the image enlarged by its factor.
-    const std::int64_t f = bild.Faktor;
-    for (std::int64_t y = 0; rgba && y < bild.Hoehe * f; ++y)
-        for (std::int64_t x = 0; x < bild.Breite * f; ++x) {
-            const std::uint8_t* p = rgba + 4 * (y / f * bild.Breite + x / f);
-            summe << (0xFF000000u | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2]);
-        }
+    for (std::int64_t i = 0; rgba && i < std::int64_t{bild.Breite} * bild.Hoehe; ++i) {
+        const std::uint8_t* p = rgba + 4 * i;
+        summe << (0xFF000000u | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2]);
+    }
     return summe.Hex();
 }
 

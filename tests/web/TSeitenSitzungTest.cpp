@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's image and the rectangles it puts: a canvas that takes only the
 // rectangles of each presentation holds the whole image after every one, and
-// shown enlarged by the image's factor, every device pixel of the field is
-// its field pixel's colour, while entries are placed, dragged and deleted,
-// the grid switched and the phasors turn; at ratios 1, 2 and 3, with the
-// field a whole number of field pixels (the image the canvas itself) and
-// with the last ones cut (the image the device pixels).
+// every device pixel of the field is its field pixel's colour, while entries
+// are placed, dragged and deleted, the grid switched and the phasors turn; at
+// ratios 1, 2 and 3, with the field a whole number of field pixels and with
+// the last ones cut. At ratio 1 the image is the canvas itself.
 
 #include "web/TSeitenSitzung.h"
 
@@ -50,15 +49,15 @@ public:
         }
         vorher_.assign(bild, bild + n);
         ASSERT_EQ(std::memcmp(leinwand_.data(), bild, n * 4), 0) << "after presentation " << zahl_;
-        // The canvas enlarged by the factor covers the field; each device
-        // pixel shows its field pixel, opaque, as the bytes R, G, B, A.
-        const std::int32_t f = s_.Faktor(), k = s_.Sitzung().Bild().Seite;
-        ASSERT_EQ(b * f, breite_);
-        ASSERT_EQ(h * f, hoehe_);
+        // The image covers the field; each device pixel shows its field
+        // pixel, opaque, as the bytes R, G, B, A.
+        const std::int32_t k = s_.Sitzung().Bild().Seite;
+        ASSERT_EQ(b, breite_);
+        ASSERT_EQ(h, hoehe_);
         const TCanvas& c = s_.Sitzung().Canvas();
         for (std::int32_t y = 0; y < hoehe_; ++y)
             for (std::int32_t x = 0; x < breite_; ++x) {
-                const std::uint32_t p = leinwand_[static_cast<std::size_t>(y / f) * b + x / f];
+                const std::uint32_t p = leinwand_[static_cast<std::size_t>(y) * b + x];
                 const std::uint8_t* bytes = reinterpret_cast<const std::uint8_t*>(&p);
                 const TColor farbe = c.FarbeBei(x / k, y / k);
                 ASSERT_EQ((std::array<int, 4>{bytes[0], bytes[1], bytes[2], bytes[3]}),
@@ -80,13 +79,13 @@ private:
     int zahl_ = 0;
 };
 
-// The ratio, the field's size in device pixels, and the factor the page
-// enlarges the image by.
+// The ratio, the field's size in device pixels, and whether the image is the
+// canvas's own memory.
 class SeitenBild
-    : public ::testing::TestWithParam<std::tuple<int, std::int32_t, std::int32_t, std::int32_t>> {};
+    : public ::testing::TestWithParam<std::tuple<int, std::int32_t, std::int32_t, bool>> {};
 
 TEST_P(SeitenBild, TheRectanglesAloneBringTheScreenToTheImageAfterEveryPresentation) {
-    const auto [k, breite, hoehe, faktor] = GetParam();
+    const auto [k, breite, hoehe, leinwand] = GetParam();
     TSeitenSitzung s;
     Schirm schirm(s, breite, hoehe);
     const auto e = [&](const TEreignis& ereignis) {
@@ -99,7 +98,8 @@ TEST_P(SeitenBild, TheRectanglesAloneBringTheScreenToTheImageAfterEveryPresentat
         e(TMausHoch{b, x, y});
     };
     e(TGroesse{breite, hoehe, breite, hoehe + 28, static_cast<double>(k)});
-    EXPECT_EQ(s.Faktor(), faktor);
+    EXPECT_EQ(s.Pixel() == reinterpret_cast<const std::uint8_t*>(s.Sitzung().Canvas().Daten()),
+              leinwand);
     e(TAktivierung{});
     klick(mbLeft, 60, 60);
     klick(mbLeft, 100, 64);
@@ -127,8 +127,10 @@ TEST_P(SeitenBild, TheRectanglesAloneBringTheScreenToTheImageAfterEveryPresentat
 }
 
 INSTANTIATE_TEST_SUITE_P(Verhaeltnis, SeitenBild,
-                         ::testing::Values(std::tuple{1, 240, 160, 1}, std::tuple{2, 240, 160, 2},
-                                           std::tuple{3, 240, 162, 3}, std::tuple{2, 241, 160, 1},
-                                           std::tuple{3, 240, 161, 1}));
+                         ::testing::Values(std::tuple{1, 240, 160, true},
+                                           std::tuple{2, 240, 160, false},
+                                           std::tuple{3, 240, 162, false},
+                                           std::tuple{2, 241, 160, false},
+                                           std::tuple{3, 240, 161, false}));
 
 } // namespace

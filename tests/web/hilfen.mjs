@@ -160,24 +160,19 @@ export async function seiteOeffnen(
   await page.goto(pathToFileURL(Seite).href + frage);
   // Polled by the clock, not by frames: with the test's clock the page's own
   // frames wait for the test. A loaded machine may take long to lay out. The
-  // canvas holds the program's image once the page learned its size (before,
-  // it has the default 300 x 150): the field's pixels, k x k device pixels
-  // each (k the ratio's whole part) where those fill its box, else its box's
-  // device pixels.
+  // canvas has its box's size in device pixels once the page learned it
+  // (before, it has the default 300 x 150).
   await page.waitForFunction(
     () => {
       const c = document.getElementById('feld');
       const r = c.getBoundingClientRect();
       const d = window.devicePixelRatio;
-      const [b, h] = [Math.round(r.width * d), Math.round(r.height * d)];
-      const k = Math.max(1, Math.floor(d + 1e-9));
-      const f = b % k === 0 && h % k === 0 ? k : 1;
       return (
         document.querySelector('#menu .oben') &&
-        b > 0 &&
-        h > 0 &&
-        c.width * f === b &&
-        c.height * f === h
+        c.width > 0 &&
+        c.height > 0 &&
+        Math.abs(c.width - r.width * d) < 1 &&
+        Math.abs(c.height - r.height * d) < 1
       );
     },
     { polling: 100, timeout: 120000 },
@@ -187,17 +182,14 @@ export async function seiteOeffnen(
   return s;
 }
 
-// The canvas: the size of the field it shows in device pixels, the factor
-// its pixels are enlarged by, its origin in CSS pixels.
+// The canvas: its size in device pixels, its origin in CSS pixels.
 export async function feldLage({ page }) {
   return page.evaluate(() => {
     const c = document.getElementById('feld');
     const r = c.getBoundingClientRect();
-    const faktor = Math.max(1, Math.round((r.width * window.devicePixelRatio) / c.width));
     return {
-      breite: c.width * faktor,
-      hoehe: c.height * faktor,
-      faktor,
+      breite: c.width,
+      hoehe: c.height,
       links: r.left,
       oben: r.top,
       cssBreite: r.width,
@@ -262,25 +254,10 @@ export async function ziehen(s, x0, y0, x1, y1) {
   await loslassen(s);
 }
 
-// The field's device pixels as 0xRRGGBB, row by row, read back from the
-// canvas and enlarged as the page shows it (feldLage). WebKit's WebDriver
-// carries a long string slowly (about a second for the field's RGBA): from
-// WebKit they come as a PNG.
-export async function feldPixel(s) {
-  const { faktor } = await feldLage(s);
-  const leinwand = await leinwandPixel(s);
-  if (faktor === 1) return leinwand;
-  const breite = leinwand.breite * faktor,
-    hoehe = leinwand.hoehe * faktor;
-  const p = new Uint32Array(breite * hoehe);
-  for (let y = 0; y < hoehe; ++y)
-    for (let x = 0; x < breite; ++x)
-      p[y * breite + x] = leinwand.bei(Math.floor(x / faktor), Math.floor(y / faktor));
-  return { breite, hoehe, p, bei: (x, y) => p[y * breite + x] };
-}
-
-// The canvas's own pixels as 0xRRGGBB.
-async function leinwandPixel({ page }) {
+// The field's pixels as 0xRRGGBB, row by row, read back from the canvas.
+// WebKit's WebDriver carries a long string slowly (about a second for the
+// field's RGBA): from WebKit they come as a PNG.
+export async function feldPixel({ page }) {
   if (Browser === 'webkit') {
     const url = await page.evaluate(() => document.getElementById('feld').toDataURL('image/png'));
     const bild = pngLesen(Buffer.from(url.slice(url.indexOf(',') + 1), 'base64'));

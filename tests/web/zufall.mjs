@@ -103,7 +103,6 @@ async function zustand(page) {
     const c = document.getElementById('feld');
     const r = c.getBoundingClientRect();
     const dpr = window.devicePixelRatio || 1;
-    const faktor = Math.max(1, Math.round((r.width * dpr) / c.width));
     const rechteck = (id) => {
       const e = document.getElementById(id);
       if (e.hidden) return null;
@@ -122,9 +121,8 @@ async function zustand(page) {
       meldung: document.getElementById('meldung').open,
       beendet: !document.getElementById('beendet').hidden,
       fokus: document.activeElement?.id || '',
-      // The field's device pixels, which the canvas shows enlarged.
-      breite: c.width * faktor,
-      hoehe: c.height * faktor,
+      breite: c.width,
+      hoehe: c.height,
       links: r.left,
       oben: r.top,
       dpr,

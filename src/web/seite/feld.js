@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The field: the canvas under the menu bar, whose box covers the field's
-// device pixels. It holds the program's image: the field pixels, which the
-// engine enlarges to exact blocks of k × k device pixels (a whole factor,
-// without smoothing), or where those blocks do not fill the field, its
-// device pixels one to one. It reports its size, its ratio and the controls'
+// The field: the canvas under the menu bar, one canvas pixel per device
+// pixel, which holds the program's image: the field pixels as blocks of
+// k × k. It reports its size, its ratio and the controls'
 // places to the program, puts the program's changed pixels on the canvas,
 // shows the pointer's shape, and turns pointer positions into device pixels
 // of the field.
@@ -133,9 +131,7 @@ export function feldAnlegen({ bruecke, steuerelemente, ausfuehren }) {
   window.addEventListener('focus', aktivieren);
 
   // A frame: the ticks due, then the image's changed rectangles, straight
-  // from the program's memory. Its record. A new image comes whole. The
-  // canvas's box, the field's, stays: the page's style enlarges without
-  // smoothing.
+  // from the program's memory. Its record. A new image comes whole.
   function praesentieren(ticks) {
     const d = bruecke.bild(ticks);
     if (d.bild) leinwandGroesse(d);
