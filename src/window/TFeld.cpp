@@ -129,9 +129,12 @@ void TFeld::Praesentieren() {
                 break;
             }
     }
-    if (TXcbAusgabe* direkt = Direkt();
-        direkt && direkt->Zeigen(canvas_, format_.Seite, groesse, schaden, u, frei))
-        return;
+    if (TXcbAusgabe* direkt = Direkt()) {
+        // What Qt painted (a control hidden, an expose) holds the canvas as
+        // it was then: on the screen before these newer pixels.
+        if (std::exchange(qtGemalt_, false)) direkt->QtAbwarten();
+        if (direkt->Zeigen(canvas_, format_.Seite, groesse, schaden, u, frei)) return;
+    }
     const qreal dpr = devicePixelRatioF();
     rechtecke_.clear();
     if (dpr == 1.0) {
@@ -163,6 +166,7 @@ void TFeld::Praesentieren() {
 }
 
 void TFeld::paintEvent(QPaintEvent* e) {
+    qtGemalt_ = true;
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     const qreal dpr = devicePixelRatioF();

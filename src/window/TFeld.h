@@ -100,6 +100,7 @@ private:
     // goes, which the window that owns both lets it do before the field goes.
     std::unique_ptr<TXcbAusgabe> direkt_;
     QObject* direktFenster_ = nullptr; // the window it was made for
+    bool qtGemalt_ = false;            // Qt painted since the last direct puts
     ifeld::TCanvas& canvas_;
     QImage bild_;                      // a view of canvas_'s pixels, no copy
     ifeld::TBild format_;              // the image as the session last told it

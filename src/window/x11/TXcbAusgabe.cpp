@@ -106,7 +106,10 @@ std::unique_ptr<TXcbAusgabe> TXcbAusgabe::Erzeugen(QWindow* fenster) {
     if (Display* anzeige = x11->display())
         if (xcb_connection_t* v = xcb_connect(XDisplayString(anzeige), nullptr)) {
             if (!xcb_connection_has_error(v))
-                if (auto ausgabe = Erzeugen(v, id, true)) return ausgabe;
+                if (auto ausgabe = Erzeugen(v, id, true)) {
+                    ausgabe->qt_ = x11->connection();
+                    return ausgabe;
+                }
             xcb_disconnect(v);
         }
     return Erzeugen(x11->connection(), id, false);
@@ -273,6 +276,10 @@ void TXcbAusgabe::Nachfragen() {
     antwort_ = xcb_get_input_focus(verbindung_).sequence;
     beimServer_ = true;
     xcb_flush(verbindung_);
+}
+
+void TXcbAusgabe::QtAbwarten() {
+    if (qt_) std::free(xcb_get_input_focus_reply(qt_, xcb_get_input_focus(qt_), nullptr));
 }
 
 void TXcbAusgabe::Warten() {

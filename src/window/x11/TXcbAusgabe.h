@@ -65,6 +65,12 @@ public:
     // Until the server has read everything put so far.
     void Warten() override;
 
+    // Until the server has done what Qt sent it so far. On a connection of
+    // its own, the server may serve a flush of Qt's backing store after the
+    // puts that follow it, and so show older pixels over newer ones: whoever
+    // has had Qt paint where this puts must call this before the next puts.
+    void QtAbwarten();
+
     // Shared memory for a canvas.
     std::uint32_t* Anfordern(std::size_t n) override;
     void Freigeben(std::uint32_t* pixel) override;
@@ -97,7 +103,8 @@ private:
     static constexpr std::size_t Probe = 16;
 
     xcb_connection_t* verbindung_;
-    bool eigene_ = false; // verbindung_ is this one's own
+    bool eigene_ = false;            // verbindung_ is this one's own
+    xcb_connection_t* qt_ = nullptr; // Qt's, where verbindung_ is not
     std::uint32_t fenster_;
     bool dateien_; // the server takes memory as a file descriptor
     std::uint32_t gc_ = 0;
