@@ -17,9 +17,9 @@
 // What a call answers the page, in a fixed layout of 32-bit words (in
 // WebAssembly, where an address is one too): the answer's bits (Antwort.h),
 // the view's number (TSitzung::AnsichtNummer), the long press's contact
-// when the bit langdruckStart is set, the image's size in device pixels,
-// and for a frame the changed rectangles of the image
-// (left, top, right, bottom each) and its pixels (TSeitenSitzung::Pixel).
+// when the bit langdruckStart is set, the image's size in device pixels, and
+// for a frame the changed rectangles of the image (left, top, right, bottom
+// each) and its pixels (TSeitenSitzung::Pixel).
 // The page's data name the words in order (SatzFelder).
 struct TSatz {
     std::int32_t Antwort = 0;

@@ -75,7 +75,8 @@ export function brueckeErwarten(sprachen, weiter) {
       },
       // A frame: the ticks due, then the changed rectangles. Its record,
       // with the image over the program's memory (bild, null when there is
-      // nothing to put) and the rectangles as left, top, right, bottom in a row.
+      // nothing to put) and the rectangles as left, top, right, bottom in a
+      // row.
       bild(ticks) {
         schreiben('bild', ticks);
         const s = satz(rufe.bild(sitzung, ticks));

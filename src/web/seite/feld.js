@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The field: the canvas under the menu bar, one canvas pixel per device
 // pixel, which holds the program's image: the field pixels as blocks of
-// k × k. It reports its size, its ratio and the controls'
-// places to the program, puts the program's changed pixels on the canvas,
-// shows the pointer's shape, and turns pointer positions into device pixels
-// of the field.
+// k × k. It reports its size, its ratio and the controls' places to the
+// program, puts the program's changed pixels on the canvas, shows the
+// pointer's shape, and turns pointer positions into device pixels of the
+// field.
 
 // steuerelemente: the scroll bar's and the memo's elements, each with its
 // design rectangle [left, top, width, height] in CSS pixels of the field
